@@ -1,0 +1,38 @@
+# The front door: each target installs the Debian packages it needs that are
+# missing, configures, builds and does its job.
+JOBS ?= $(shell nproc)
+WERROR := $(if $(CI),ON,OFF)
+CONFIGURE = cmake --preset $(1) -DHUEPICK_WERROR=$(WERROR)
+
+.PHONY: run test core-test deps-run deps-test format format-check
+
+deps-run:
+	scripts/install-deps.sh deps/build*.txt
+
+deps-test:
+	scripts/install-deps.sh deps/build*.txt deps/test*.txt
+
+run: deps-run
+	$(call CONFIGURE,dev)
+	cmake --build build -j $(JOBS)
+	@if [ -x build/bin/huepick ]; then build/bin/huepick; \
+	else echo "Only the picker core is built so far: there is no window to run yet."; fi
+
+test: deps-test
+	$(call CONFIGURE,dev)
+	cmake --build build -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
+
+# Proves the core needs no Qt: configured and tested without the window.
+core-test: deps-test
+	$(call CONFIGURE,core-only)
+	cmake --build build-core -j $(JOBS)
+	ctest --preset core-only -j $(JOBS)
+
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+
+format:
+	clang-format -i $(SOURCES)
+
+format-check:
+	clang-format --dry-run --Werror $(SOURCES)

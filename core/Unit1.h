@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "MouseState.h"
+#include "PickerPlatform.h"
+#include "TColor.h"
+
+namespace huepick {
+
+// What raised an event. The picker's handlers never look at it.
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+// The hue-bar row of the last accepted hue selection, counted from the top.
+// Module-wide rather than a member: it outlives nothing and nobody else owns it.
+extern std::int32_t LastHueY;
+
+// Hue stops of the bar, from top to bottom.
+extern const std::array<TColor, 7> HueColors;
+
+// The picker's main window logic: event handlers and the two painters.
+class TMain : public TObject {
+ public:
+  explicit TMain(PickerPlatform& platform) : m_platform(platform) {}
+
+  void FormCreate(TObject* Sender);
+  void FormResize(TObject* Sender);
+  void HueImgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Also the single hue-selection routine.
+  void HueImgMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void ColImgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ColImgMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+
+  void DrawHueImg();
+  void DrawColImg(TColor HueColor);
+
+ private:
+  PickerPlatform& m_platform;
+};
+
+}  // namespace huepick
