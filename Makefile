@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DHUEPICK_WERROR=$(WERROR)
 
-.PHONY: run test core-test deps-run deps-test format format-check
+.PHONY: run test core-test sanitize fuzz deps-run deps-test format format-check
 
 deps-run:
 	scripts/install-deps.sh deps/build*.txt
@@ -22,12 +22,30 @@ test: deps-test
 	$(call CONFIGURE,dev)
 	cmake --build build -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+	$(MAKE) fuzz
 
 # Proves the core needs no Qt: configured and tested without the window.
 core-test: deps-test
 	$(call CONFIGURE,core-only)
 	cmake --build build-core -j $(JOBS)
 	ctest --preset core-only -j $(JOBS)
+
+# Everything in the tree, built and tested under AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer; any report fails its test.
+sanitize: deps-test
+	$(call CONFIGURE,asan)
+	cmake --build build-asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+# A bounded libFuzzer run of the picker's event handling (clang), starting
+# from the committed corpus; new inputs it finds stay in build-fuzz/corpus.
+FUZZ_SECONDS ?= 45
+fuzz: deps-test
+	$(call CONFIGURE,fuzz)
+	cmake --build build-fuzz --target core_picker_fuzzer -j $(JOBS)
+	mkdir -p build-fuzz/corpus
+	build-fuzz/bin/core_picker_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=20 \
+	  -rss_limit_mb=2048 -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
