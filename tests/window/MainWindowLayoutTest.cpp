@@ -161,7 +161,8 @@ class MainWindowLayoutTest final : public QObject {
 
     bar.setValue(20);
     VerifyFixedControls(shown, 20);
-    QCOMPARE(shown.ColImg().geometry(), QRect(16 - 20, 48, colImgSize.width(), colImgSize.height()));
+    QCOMPARE(shown.ColImg().geometry(),
+             QRect(16 - 20, 48, colImgSize.width(), colImgSize.height()));
     QCOMPARE(shown.HueImg().x(), 250 - 57);
 
     // Back at 297 the bar goes, and with it the scroll offset.
