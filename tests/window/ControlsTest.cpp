@@ -111,6 +111,22 @@ class ControlsTest final : public QObject {
     }
   }
 
+  // A rejected re-selection leaves the square's picture narrower than the
+  // control; a pick in the strip beyond shows what the user saw there.
+  void pickOffThePictureShowsWindowBackground() {
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    huepick::LastHueY = 300;
+    shown.ResizeClient({437, 327});
+    QCOMPARE(shown.ColImg().width(), 356);
+    QCOMPARE(shown.ColImg().Picture().Width(), 256);
+
+    QTest::mouseClick(&shown.ColImg(), Qt::LeftButton, {}, {300, 10});
+    QCOMPARE(shown.FGColorPanel().Color(), huepick::clInvalidColor);
+    QCOMPARE(shown.FGColorPanel().ShownColor(), shown.window->palette().color(QPalette::Window));
+    huepick::LastHueY = 0;
+  }
+
   void label2KeepsStoredBoundsWhateverItsCaption() {
     ShownWindow shown;
     shown.window->SetLabel2Caption("12345678901234567890123456789012345678901234567890");
