@@ -199,15 +199,23 @@ class PickerEventFuzzer {
   }
 
   void Check() {
-    Expect(LastHueY == m_model.lastHueY,
+    if (LastHueY != m_model.lastHueY) {
+      Fail(m_step,
            "LastHueY is " + std::to_string(LastHueY) + ", not " + std::to_string(m_model.lastHueY));
-    Expect(m_platform.fgColor == m_model.fg,
-           "foreground swatch " + Hex(m_platform.fgColor) + ", not " + Hex(m_model.fg));
-    Expect(m_platform.bgColor == m_model.bg,
-           "background swatch " + Hex(m_platform.bgColor) + ", not " + Hex(m_model.bg));
-    Expect(m_platform.label2Caption == m_model.caption,
+    }
+    if (m_platform.fgColor != m_model.fg) {
+      Fail(m_step, "foreground swatch " + Hex(m_platform.fgColor) + ", not " + Hex(m_model.fg));
+    }
+    if (m_platform.bgColor != m_model.bg) {
+      Fail(m_step, "background swatch " + Hex(m_platform.bgColor) + ", not " + Hex(m_model.bg));
+    }
+    if (m_platform.label2Caption != m_model.caption) {
+      Fail(m_step,
            "Label2 shows \"" + m_platform.label2Caption + "\", not \"" + m_model.caption + "\"");
-    Expect(m_platform.colImgRepaints == m_model.repaints, "repaints of the square differ");
+    }
+    if (m_platform.colImgRepaints != m_model.repaints) {
+      Fail(m_step, "repaints of the square differ");
+    }
     CheckPicture("bar", m_platform.huePicture, m_model.Bar());
     CheckPicture("square", m_platform.colPicture, m_model.Square());
   }
@@ -215,17 +223,22 @@ class PickerEventFuzzer {
   void CheckPicture(const char* name, const PictureSurface& actual, const PictureModel& model) {
     const int width = model.Width();
     const int height = model.Height();
-    Expect(actual.Width() == width && actual.Height() == height,
-           std::string(name) + " picture is " + std::to_string(actual.Width()) + " x " +
-               std::to_string(actual.Height()) + ", not " + std::to_string(width) + " x " +
-               std::to_string(height));
+    if (actual.Width() != width || actual.Height() != height) {
+      Fail(m_step, std::string(name) + " picture is " + std::to_string(actual.Width()) + " x " +
+                       std::to_string(actual.Height()) + ", not " + std::to_string(width) + " x " +
+                       std::to_string(height));
+    }
     const auto checkPixel = [&](int x, int y) {
       const TColor got = actual.Pixel(x, y);
       const TColor want = model.Pixel(x, y);
-      Expect(got == want, std::string(name) + " pixel (" + std::to_string(x) + ", " +
-                              std::to_string(y) + ") is " + Hex(got) + ", not " + Hex(want));
+      if (got != want) {
+        Fail(m_step, std::string(name) + " pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                         ") is " + Hex(got) + ", not " + Hex(want));
+      }
     };
     if (static_cast<std::int64_t>(width) * height <= kFullCheckPixels) {
+      // Includes a frame one pixel wide outside, where reads answer the
+      // invalid colour.
       for (int y = -1; y <= height; ++y) {
         for (int x = -1; x <= width; ++x) {
           checkPixel(x, y);
@@ -242,12 +255,6 @@ class PickerEventFuzzer {
       const std::uint64_t r = NextRandom();
       checkPixel(static_cast<int>(r % static_cast<std::uint64_t>(width)),
                  static_cast<int>((r >> 32U) % static_cast<std::uint64_t>(height)));
-    }
-  }
-
-  void Expect(bool holds, const std::string& what) const {
-    if (!holds) {
-      Fail(m_step, what);
     }
   }
 
