@@ -37,14 +37,16 @@ sanitize: deps-test
 	ctest --preset asan -j $(JOBS)
 
 # A bounded libFuzzer run of the picker's event handling (clang), starting
-# from the committed corpus; new inputs it finds stay in build-fuzz/corpus.
+# from the committed corpus; new inputs it finds stay in build-fuzz/corpus,
+# and an input that fails is saved in build-fuzz/ as crash-* or timeout-*.
 FUZZ_SECONDS ?= 45
 fuzz: deps-test
 	$(call CONFIGURE,fuzz)
 	cmake --build build-fuzz --target core_picker_fuzzer -j $(JOBS)
 	mkdir -p build-fuzz/corpus
 	build-fuzz/bin/core_picker_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=20 \
-	  -rss_limit_mb=2048 -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
+	  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+	  build-fuzz/corpus tests/fuzz/corpus
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
