@@ -141,7 +141,7 @@ TEST_F(ColourSquareFixture, LargeSizesMatchTheModel) {
   };
   for (const Size size : {Size{256, 256}, Size{1024, 1024}, Size{1023, 777}, Size{1031, 1},
                           Size{1, 1500}, Size{2049, 300}, Size{3759, 64}, Size{333, 2089}}) {
-    for (const TColor hue : {kRed, MakeColor(0, 5, 255), MakeColor(77, 255, 0)}) {
+    for (const TColor hue : {kRed, MakeColor(0, 5, 255), MakeColor(77, 255, 0), 0xC3FF4080U}) {
       Paint(hue, size.width, size.height);
       ExpectMatchesModel(hue, size.width, size.height);
       if (HasFatalFailure()) {
