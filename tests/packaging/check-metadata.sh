@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The desktop entry, the metainfo, the man page and the build must tell the same story: one id,
+# The desktop entry, the metainfo, the man page, the changelog and the build must tell the same story: one id,
 # one version, one program name, and a screenshot that the repository really has.
 #   check-metadata.sh SOURCE_DIR APP_ID VERSION PROGRAM
 set -uo pipefail
@@ -27,6 +27,7 @@ expect "desktop entry command" "$program" "$(entry Exec)"
 expect "desktop entry TryExec" "$program" "$(entry TryExec)"
 expect "metainfo binary" "$program" "$(xpath /component/provides/binary)"
 expect "newest release in the metainfo" "$version" "$(xpath '/component/releases/release[1]/@version')"
+expect "changelog version" "$version" "$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)"
 expect "man page version" "huepick $version" "$(sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p' "$manpage")"
 
 # The screenshot is served from the repository's main branch: the path after it must exist here.

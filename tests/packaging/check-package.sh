@@ -39,7 +39,8 @@ outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 program=$root/usr/bin/huepick
 desktop=$root/usr/share/applications/$app_id.desktop
 manpage=$root/usr/share/man/man1/huepick.1.gz
-for file in "$desktop" "$root/usr/share/metainfo/$app_id.metainfo.xml" "$manpage"; do
+for file in "$desktop" "$root/usr/share/metainfo/$app_id.metainfo.xml" "$manpage" \
+  "$root/usr/share/doc/huepick/changelog.gz"; do
   [ -f "$file" ] || fail "missing ${file#"$root"}"
 done
 
