@@ -30,6 +30,10 @@ expect "newest release in the metainfo" "$version" "$(xpath '/component/releases
 expect "changelog version" "$version" "$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)"
 expect "man page version" "huepick $version" "$(sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p' "$manpage")"
 
+# The man page's window manager rule must match the class the entry announces.
+expect "class in the man page's openbox rule" "$(entry StartupWMClass)" \
+  "$(sed -n 's/^<application class="\([^"]*\)".*/\1/p' "$manpage")"
+
 # The screenshot is served from the repository's main branch: the path after it must exist here.
 url=$(xpath '/component/screenshots/screenshot[@type="default"]/image')
 path=${url#*/main/}
