@@ -45,7 +45,9 @@ void FailEveryRender(huepick::PictureSurface& picture) {
   picture.SetMaxPixels(0);
 }
 
-QString SizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
+QString SizeText(QSize size) {
+  return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
 
 }  // namespace
 
@@ -86,9 +88,10 @@ class StartUpTest final : public QObject {
   void screenShowsPicturesExactly() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    const QImage screen =
-        shown.window->screen()->grabWindow(shown.window->winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+    const QImage screen = shown.window->screen()
+                              ->grabWindow(shown.window->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(screen.size(), shown.window->size());
     for (const huepick::PictureView* view : {&shown.HueImg(), &shown.ColImg()}) {
       for (int y = 0; y < view->height(); ++y) {
@@ -133,9 +136,7 @@ class StartUpTest final : public QObject {
   }
 
   void failedCreateIsReportedAndStartUpGoesOn() {
-    ShownWindow shown([](huepick::MainWindow& window) {
-      window.HueImgPicture().SetMaxPixels(0);
-    });
+    ShownWindow shown([](huepick::MainWindow& window) { window.HueImgPicture().SetMaxPixels(0); });
     QCOMPARE(shown.reports.size(), std::size_t{1});
     QCOMPARE(shown.reports[0].caption, QStringLiteral("huepick"));
     QVERIFY2(shown.reports[0].message.contains(QStringLiteral("41 x 256")),
