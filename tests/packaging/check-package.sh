@@ -40,7 +40,7 @@ program=$root/usr/bin/huepick
 desktop=$root/usr/share/applications/$app_id.desktop
 manpage=$root/usr/share/man/man1/huepick.1.gz
 for file in "$desktop" "$root/usr/share/metainfo/$app_id.metainfo.xml" "$manpage" \
-  "$root/usr/share/doc/huepick/changelog.gz"; do
+  "$root/usr/share/doc/huepick/changelog.gz" "$root/usr/share/doc/huepick/copyright"; do
   [ -f "$file" ] || fail "missing ${file#"$root"}"
 done
 
