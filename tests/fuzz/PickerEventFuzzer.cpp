@@ -25,6 +25,9 @@ namespace {
 constexpr std::array<std::size_t, 8> kMaxPixels = {std::size_t{1} << 16U, 0, 1, 6, 64, 1000, 4096,
                                                    std::size_t{1} << 14U};
 constexpr int kMaxEvents = 256;
+// About a hundred renders of the stored 256 x 256 square; an input that has
+// painted this much ends there.
+constexpr std::int64_t kMaxWork = std::int64_t{1} << 23U;
 // Pictures this small are compared pixel for pixel; larger ones at samples.
 constexpr int kFullCheckPixels = 256;
 constexpr int kSamples = 12;
@@ -66,7 +69,7 @@ class PickerEventFuzzer {
     LastHueY = 0;
     ReadSizes();
     Deliver([&] { return m_model.FormCreate(); }, [&] { m_main.FormCreate(&m_main); });
-    while (!m_in.AtEnd() && m_step < kMaxEvents) {
+    while (!m_in.AtEnd() && m_step < kMaxEvents && m_model.Work() < kMaxWork) {
       Step(static_cast<Event>(m_in.Byte() % kEventKinds));
     }
   }
@@ -139,7 +142,7 @@ class PickerEventFuzzer {
         const int x = m_in.Coordinate(m_model.hueImg.Width);
         const int y = m_in.Coordinate(m_model.hueImg.Height);
         const int moves = m_in.Byte() % 16;
-        for (int i = 0; i < moves && m_step < kMaxEvents; ++i) {
+        for (int i = 0; i < moves && m_step < kMaxEvents && m_model.Work() < kMaxWork; ++i) {
           const int row = y > INT_MAX - i ? y : y + i;
           Deliver([&] { return m_model.HueImgMouseMove({ssLeft}, x, row); },
                   [&] { m_main.HueImgMouseMove(&m_main, {ssLeft}, x, row); });

@@ -30,6 +30,10 @@ class PickerModel {
   // The render time the platform will report for the next render.
   std::string nextCaption;
 
+  // What the paintings so far cost, counted in pixels plus a fixed price per
+  // row, so that long inputs can be cut short whatever the painters' speed.
+  [[nodiscard]] std::int64_t Work() const { return m_work; }
+
   [[nodiscard]] const PictureModel& Bar() const { return m_bar; }
   [[nodiscard]] const PictureModel& Square() const { return m_square; }
 
@@ -67,11 +71,19 @@ class PickerModel {
     return x >= 0 && y >= 0 && x < size.Width && y < size.Height;
   }
 
+  void AddWork(ControlSize size) {
+    constexpr std::int64_t kRowPrice = 64;
+    if (size.Width > 0 && size.Height > 0) {
+      m_work += std::int64_t{size.Height} * (size.Width + kRowPrice);
+    }
+  }
+
   bool DrawHueImg() {
     if (!m_bar.GrowToAtLeast(hueImg.Width, hueImg.Height)) {
       return false;
     }
     m_bar.Paint({hueImg.Width, hueImg.Height});
+    AddWork(hueImg);
     return true;
   }
 
@@ -84,6 +96,7 @@ class PickerModel {
       return false;
     }
     m_square.Paint({colImg.Width, colImg.Height, hue});
+    AddWork(colImg);
     caption = nextCaption;
     ++repaints;
     lastHueY = y;
@@ -92,6 +105,7 @@ class PickerModel {
 
   PictureModel m_bar;
   PictureModel m_square;
+  std::int64_t m_work = 0;
 };
 
 }  // namespace huepick::testing
