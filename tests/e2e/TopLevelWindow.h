@@ -1,0 +1,48 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+
+#include "Geometry.h"
+#include "XConnection.h"
+
+namespace huepick::e2e {
+
+// A managed top-level window as the X server and the window manager see it,
+// and the requests a person makes of it through the window manager.
+class TopLevelWindow {
+ public:
+  // The managed, viewable window whose _NET_WM_NAME is `caption`, if any.
+  static std::optional<TopLevelWindow> Find(XConnection& x, const std::string& caption);
+
+  [[nodiscard]] Window Id() const { return m_id; }
+
+  // The client area, inside the frame, in screen coordinates.
+  [[nodiscard]] Rect ClientArea() const;
+  // Left, right, top and bottom frame widths as the window manager reports them.
+  struct Frame {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+  };
+  [[nodiscard]] Frame FrameExtents() const;
+  [[nodiscard]] Rect OuterArea() const;
+
+  [[nodiscard]] bool IsMaximised() const;
+  [[nodiscard]] std::string ResourceClass() const;
+
+  void RequestClientSize(Size size) const;
+  void RequestMaximise() const;
+  void RequestClose() const;
+
+ private:
+  TopLevelWindow(XConnection& x, Window id) : m_x(&x), m_id(id) {}
+
+  XConnection* m_x;
+  Window m_id;
+};
+
+}  // namespace huepick::e2e

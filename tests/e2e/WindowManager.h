@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ChildProcess.h"
+#include "XConnection.h"
+
+namespace huepick::e2e {
+
+// Openbox with a configuration of the tests' own: no key or mouse bindings of
+// its own to get in the way of the input, and optionally a rule that opens
+// the windows of one class maximised.
+class WindowManager {
+ public:
+  struct Rules {
+    // WM_CLASS class of the windows to open maximised; empty for none.
+    std::string maximiseClass;
+  };
+
+  WindowManager(XConnection& x, const std::string& displayName, const std::string& artifactDir,
+                const Rules& rules);
+
+ private:
+  std::unique_ptr<ChildProcess> m_process;
+};
+
+}  // namespace huepick::e2e
