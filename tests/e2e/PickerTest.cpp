@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "ExactModel.h"
 #include "ScreenShot.h"
@@ -43,47 +45,89 @@ Difference Compare(const ExpectedPicture& picture, const ScreenShot& shot, Point
   return difference;
 }
 
+bool IsPureHue(TColor colour) {
+  const int channels[] = {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+  return std::count(std::begin(channels), std::end(channels), 255) >= 1 &&
+         std::count(std::begin(channels), std::end(channels), 0) >= 1;
+}
+
 }  // namespace
 
 void PickerTest::SetUp() {
   m_session = std::make_unique<PickerSession>(ArtifactDirOfCurrentTest(), WindowManagerRules());
 }
 
+bool PickerTest::Matches(const std::vector<ExpectedPicture>& pictures, std::string& failures) {
+  const Rect client = Client();
+  m_lastShot = ScreenShot::Capture(Session().X().Get(), client);
+  std::ostringstream out;
+  out << "client area " << client;
+  bool matches = true;
+  for (const ExpectedPicture& picture : pictures) {
+    const Difference d = Compare(picture, m_lastShot, client.TopLeft());
+    if (d.count == 0) {
+      continue;
+    }
+    matches = false;
+    const Point screen = client.TopLeft() + picture.area.At(d.first.x, d.first.y);
+    out << "\n  " << picture.name << " at client " << picture.area.TopLeft() << ": " << d.count
+        << " of " << picture.pixels.size() << " pixels differ; first at " << d.first
+        << " of the picture, screen " << screen << ": expected " << Describe(d.expected)
+        << ", screen shows "
+        << (m_lastShot.Contains(screen) ? Describe(d.actual) : "nothing (off the window)");
+  }
+  failures = out.str();
+  return matches;
+}
+
 ::testing::AssertionResult PickerTest::Shows(const std::vector<ExpectedPicture>& pictures,
                                              std::chrono::milliseconds budget) {
   const Deadline deadline(budget);
-  for (;;) {
-    const Rect client = Client();
-    const ScreenShot shot = ScreenShot::Capture(Session().X().Get(), client);
-    std::ostringstream failures;
-    bool matches = true;
-    for (const ExpectedPicture& picture : pictures) {
-      const Difference d = Compare(picture, shot, client.TopLeft());
-      if (d.count == 0) {
-        continue;
-      }
-      matches = false;
-      const Point screen = client.TopLeft() + picture.area.At(d.first.x, d.first.y);
-      failures << "\n  " << picture.name << " at client " << picture.area.TopLeft() << ": "
-               << d.count << " of " << picture.pixels.size() << " pixels differ; first at "
-               << d.first << " of the picture, screen " << screen << ": expected "
-               << Describe(d.expected) << ", screen shows "
-               << (shot.Contains(screen) ? Describe(d.actual) : "nothing (off the window)");
-    }
-    if (matches) {
-      return ::testing::AssertionSuccess();
-    }
+  std::string failures;
+  while (!Matches(pictures, failures)) {
     const auto status = Session().Program().Poll();
     if (status || deadline.Passed()) {
-      const std::string path = ScreenshotPath();
-      shot.WritePpm(path);
-      return ::testing::AssertionFailure()
-             << "the screen did not show what it should (client area " << client << ", program "
-             << ChildProcess::Describe(status) << "):" << failures.str()
-             << "\n  screenshot of the client area: " << path;
+      return Failure("the screen did not show what it should (" + failures + ")");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds{10});
   }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PickerTest::ShowsWithScrollBar(int selectedRow, int& scrollBarHeight) {
+  const Deadline deadline(kDefaultWait);
+  std::string failures = "no scroll bar height fitted";
+  for (;;) {
+    // The bar's rows are pure hues, so it ends at the first row that is not one.
+    const PickerLayout plain = Layout();
+    const Point probe = OnScreen(plain.HueImg(), 20, 0);
+    const ScreenShot column =
+        ScreenShot::Capture(Session().X().Get(), {probe.x, probe.y, 1, plain.HueImg().height});
+    int rows = 0;
+    while (rows < plain.HueImg().height && IsPureHue(column.At({probe.x, probe.y + rows}))) {
+      ++rows;
+    }
+    scrollBarHeight = plain.HueImg().height - rows;
+    if (scrollBarHeight > 0 && scrollBarHeight <= kMaxScrollBarHeight &&
+        Matches(Pictures(Layout(scrollBarHeight), huepick::testing::ModelHueRow(selectedRow, rows)),
+                failures)) {
+      return ::testing::AssertionSuccess();
+    }
+    if (Session().Program().Poll() || deadline.Passed()) {
+      return Failure("no scroll bar took its height from the pictures (the hue bar is " +
+                     std::to_string(rows) + " rows high, " + std::to_string(plain.HueImg().height) +
+                     " without a scroll bar; " + failures + ")");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds{10});
+  }
+}
+
+::testing::AssertionResult PickerTest::Failure(const std::string& what) {
+  const std::string path = ScreenshotPath();
+  m_lastShot.WritePpm(path);
+  return ::testing::AssertionFailure()
+         << what << "; the program " << ChildProcess::Describe(Session().Program().Poll())
+         << "\n  screenshot of the client area: " << path;
 }
 
 ::testing::AssertionResult PickerTest::ClientSizeBecomes(Size size) {
@@ -97,6 +141,15 @@ void PickerTest::SetUp() {
 std::vector<ExpectedPicture> PickerTest::Pictures(const PickerLayout& layout, TColor hue) {
   return {ExpectedPicture::HueBar(layout.HueImg()),
           ExpectedPicture::ColourSquare(layout.ColImg(), hue)};
+}
+
+std::vector<ExpectedPicture> PickerTest::WithStartUpSwatches(
+    std::vector<ExpectedPicture> pictures) {
+  pictures.push_back(
+      ExpectedPicture::Filled("foreground swatch", PickerLayout::FGColorPanelFace(), clWhite));
+  pictures.push_back(
+      ExpectedPicture::Filled("background swatch", PickerLayout::BGColorPanelFace(), clBlack));
+  return pictures;
 }
 
 void PickerTest::SettleInput(Button button) {

@@ -10,6 +10,7 @@
 #include "ExpectedPicture.h"
 #include "PickerLayout.h"
 #include "PickerSession.h"
+#include "ScreenShot.h"
 
 namespace huepick::e2e {
 
@@ -35,10 +36,16 @@ class PickerTest : public ::testing::Test {
   // screenshot and says which pixel differs and how.
   ::testing::AssertionResult Shows(const std::vector<ExpectedPicture>& pictures,
                                    std::chrono::milliseconds budget = kDefaultWait);
+  // Waits until a horizontal scroll bar has taken its height from both
+  // pictures: the hue bar at that height, and the square for the hue of
+  // `selectedRow` in it.
+  ::testing::AssertionResult ShowsWithScrollBar(int selectedRow, int& scrollBarHeight);
   ::testing::AssertionResult ClientSizeBecomes(Size size);
 
   // The hue bar and the colour square for `hue`, laid out as in `layout`.
   static std::vector<ExpectedPicture> Pictures(const PickerLayout& layout, TColor hue);
+  // `pictures` and the swatches as they start: white foreground, black background.
+  static std::vector<ExpectedPicture> WithStartUpSwatches(std::vector<ExpectedPicture> pictures);
 
   // Everything sent so far has been handled once this returns: a press of
   // `button` on the square's grey left column, which sets the swatch of that
@@ -46,9 +53,16 @@ class PickerTest : public ::testing::Test {
   void SettleInput(Button button);
 
  private:
+  static constexpr int kMaxScrollBarHeight = 40;
+
+  // One comparison of the screen as it is now; `failures` says what differs.
+  bool Matches(const std::vector<ExpectedPicture>& pictures, std::string& failures);
+  // Keeps the last screenshot and says where to find it.
+  ::testing::AssertionResult Failure(const std::string& what);
   std::string ScreenshotPath();
 
   std::unique_ptr<PickerSession> m_session;
+  ScreenShot m_lastShot;
   int m_screenshots = 0;
 };
 

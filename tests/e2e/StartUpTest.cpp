@@ -8,12 +8,7 @@ using StartUpTest = PickerTest;
 TEST_F(StartUpTest, ShowsTheBarTheSquareForItsTopRowAndTheSwatches) {
   ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
 
-  std::vector<ExpectedPicture> pictures = Pictures(Layout(), MakeColor(255, 0, 0));
-  pictures.push_back(
-      ExpectedPicture::Filled("foreground swatch", PickerLayout::FGColorPanelFace(), clWhite));
-  pictures.push_back(
-      ExpectedPicture::Filled("background swatch", PickerLayout::BGColorPanelFace(), clBlack));
-  EXPECT_TRUE(Shows(pictures));
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColor(255, 0, 0)))));
 }
 
 TEST_F(StartUpTest, OpensAtTheStoredPosition) {
