@@ -15,8 +15,7 @@ deps-test:
 run: deps-run
 	$(call CONFIGURE,dev)
 	cmake --build build -j $(JOBS)
-	@if [ -x build/bin/huepick ]; then build/bin/huepick; \
-	else echo "Only the picker core is built so far: there is no window to run yet."; fi
+	build/bin/huepick
 
 test: deps-test
 	$(call CONFIGURE,dev)
