@@ -9,7 +9,7 @@ namespace {
 using huepick::testing::ModelHueRow;
 
 // The WM_CLASS class the program's window carries, for the window manager's rules.
-constexpr const char* kProgramClass = "Huepick";
+constexpr const char* kProgramClass = "huepick";
 
 constexpr Rect kWholeScreen{0, 0, VirtualScreen::kWidth, VirtualScreen::kHeight};
 
