@@ -115,6 +115,43 @@ TEST_F(ColourSquareTest, RightDragFromTheHueBarSetsTheBackgroundOverTheSquare) {
   EXPECT_TRUE(Shows(Pictures(Layout(), hue)));
 }
 
+TEST_F(ColourSquareTest, TheButtonJustPressedPicksTheSwatchAndLeftWinsInMoves) {
+  const TColor red = Hue(0);
+  // Right first, then left on top of it.
+  Mouse().MoveTo(OnSquare(30, 30));
+  Mouse().Press(Button::Right);
+  ASSERT_TRUE(Shows({Background(SquarePixel(red, 30, 30))}));
+  Mouse().MoveTo(OnSquare(40, 45));
+  ASSERT_TRUE(Shows({Background(SquarePixel(red, 40, 45))}));
+  Mouse().Press(Button::Left);
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(red, 40, 45))}));
+  Mouse().MoveTo(OnSquare(60, 70));
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(red, 60, 70)), Background(SquarePixel(red, 40, 45))}));
+  Mouse().Release(Button::Left);
+  Mouse().Release(Button::Right);
+
+  // Left first, then right on top of it.
+  Mouse().MoveTo(OnSquare(80, 90));
+  Mouse().Press(Button::Left);
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(red, 80, 90))}));
+  Mouse().MoveTo(OnSquare(100, 110));
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(red, 100, 110))}));
+  Mouse().Press(Button::Right);
+  ASSERT_TRUE(Shows({Background(SquarePixel(red, 100, 110))}));
+  Mouse().MoveTo(OnSquare(130, 140));
+  EXPECT_TRUE(
+      Shows({Foreground(SquarePixel(red, 130, 140)), Background(SquarePixel(red, 100, 110))}));
+  Mouse().Release(Button::Right);
+  Mouse().Release(Button::Left);
+}
+
+TEST_F(ColourSquareTest, SecondPressOfADoubleClickPicksToo) {
+  const TColor red = Hue(0);
+  Mouse().Click(OnSquare(40, 40), Button::Right);
+  Mouse().Click(OnSquare(42, 41), Button::Right);
+  EXPECT_TRUE(Shows({Background(SquarePixel(red, 42, 41))}));
+}
+
 TEST_F(ColourSquareTest, MiddlePressAndPlainMovesSetNoSwatch) {
   Mouse().Click(OnSquare(200, 20), Button::Middle);
   Mouse().MoveTo(OnSquare(100, 100));

@@ -1,3 +1,5 @@
+#include <X11/keysym.h>
+
 #include "ExactModel.h"
 #include "PickerTest.h"
 
@@ -64,6 +66,50 @@ INSTANTIATE_TEST_SUITE_P(Buttons, HueBarOtherButtonTest,
                          ::testing::Values(Button::Right, Button::Middle), [](const auto& info) {
                            return std::string(info.param == Button::Right ? "Right" : "Middle");
                          });
+
+// What else is held down while the left button is pressed on the bar.
+struct HeldDuringPress {
+  const char* name;
+  KeySym key;  // NoSymbol for none
+  bool rightButton;
+  int row;
+};
+
+class HueBarHeldPressTest : public HueBarTest,
+                            public ::testing::WithParamInterface<HeldDuringPress> {};
+
+TEST_P(HueBarHeldPressTest, LeftPressStillSelects) {
+  const HeldDuringPress held = GetParam();
+  if (held.rightButton) {
+    Mouse().MoveTo(OnBar(20, 10));
+    Mouse().Press(Button::Right);
+  }
+  if (held.key != NoSymbol) {
+    Keys().Press(held.key);
+  }
+  Mouse().Click(OnBar(20, held.row), Button::Left);
+  EXPECT_TRUE(ShowsRowSelected(held.row));
+  if (held.key != NoSymbol) {
+    Keys().Release(held.key);
+  }
+  if (held.rightButton) {
+    Mouse().Release(Button::Right);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, HueBarHeldPressTest,
+                         ::testing::Values(HeldDuringPress{"Shift", XK_Shift_L, false, 30},
+                                           HeldDuringPress{"Control", XK_Control_L, false, 60},
+                                           HeldDuringPress{"Alt", XK_Alt_L, false, 90},
+                                           HeldDuringPress{"RightButton", NoSymbol, true, 120}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HueBarTest, SecondPressOfADoubleClickSelectsToo) {
+  // Close enough in time and place to make a double click.
+  Mouse().Click(OnBar(20, 70), Button::Left);
+  Mouse().Click(OnBar(21, 72), Button::Left);
+  EXPECT_TRUE(ShowsRowSelected(72));
+}
 
 TEST_F(HueBarTest, LeftDragSelectsWhileOverTheBarAndKeepsTheLastRowInside) {
   Mouse().MoveTo(OnBar(20, 50));

@@ -14,7 +14,8 @@ PickerSession::PickerSession(const std::string& artifactDir, const WindowManager
       m_screen(artifactDir),
       m_x(m_screen.DisplayName()),
       m_windowManager(m_x, m_screen.DisplayName(), artifactDir, rules),
-      m_pointer(m_x) {
+      m_pointer(m_x),
+      m_keyboard(m_x) {
   const std::string home = artifactDir + "/home";
   const std::string runtime = artifactDir + "/runtime";
   std::filesystem::create_directories(runtime);

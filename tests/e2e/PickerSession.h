@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "Keyboard.h"
 #include "Pointer.h"
 #include "TopLevelWindow.h"
 #include "VirtualScreen.h"
@@ -25,6 +26,7 @@ class PickerSession {
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
   XConnection& X() { return m_x; }
   Pointer& Mouse() { return m_pointer; }
+  Keyboard& Keys() { return m_keyboard; }
   ChildProcess& Program() { return *m_program; }
   [[nodiscard]] const TopLevelWindow& Window() const { return *m_window; }
 
@@ -34,6 +36,7 @@ class PickerSession {
   XConnection m_x;
   WindowManager m_windowManager;
   Pointer m_pointer;
+  Keyboard m_keyboard;
   std::unique_ptr<ChildProcess> m_program;
   std::optional<TopLevelWindow> m_window;
 };

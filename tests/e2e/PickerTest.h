@@ -24,6 +24,7 @@ class PickerTest : public ::testing::Test {
 
   PickerSession& Session() { return *m_session; }
   Pointer& Mouse() { return m_session->Mouse(); }
+  Keyboard& Keys() { return m_session->Keys(); }
   const TopLevelWindow& Window() { return m_session->Window(); }
 
   // The client area in screen coordinates, as the server has it now.
