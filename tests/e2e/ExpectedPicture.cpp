@@ -1,5 +1,6 @@
 #include "ExpectedPicture.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "ExactModel.h"
@@ -8,6 +9,23 @@ namespace huepick::e2e {
 
 using huepick::testing::ModelHueRow;
 using huepick::testing::ModelSquarePixel;
+
+ExpectedPicture ExpectedPicture::ClippedTo(Rect visible) const {
+  const int left = std::max(area.left, visible.left);
+  const int top = std::max(area.top, visible.top);
+  const int right = std::min(area.left + area.width, visible.left + visible.width);
+  const int bottom = std::min(area.top + area.height, visible.top + visible.height);
+  ExpectedPicture clipped{name + ", the part in " + std::to_string(visible.width) + " x " +
+                              std::to_string(visible.height),
+                          {left, top, std::max(right - left, 0), std::max(bottom - top, 0)},
+                          {}};
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      clipped.pixels.push_back(At(x - area.left, y - area.top));
+    }
+  }
+  return clipped;
+}
 
 ExpectedPicture ExpectedPicture::HueBar(Rect bar) {
   ExpectedPicture picture{

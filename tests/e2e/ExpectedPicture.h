@@ -19,6 +19,9 @@ struct ExpectedPicture {
     return pixels[static_cast<std::size_t>(y) * area.width + x];
   }
 
+  // The part of the picture that lies inside `visible`.
+  [[nodiscard]] ExpectedPicture ClippedTo(Rect visible) const;
+
   static ExpectedPicture HueBar(Rect bar);
   static ExpectedPicture ColourSquare(Rect square, TColor hue);
   static ExpectedPicture Filled(const std::string& name, Rect area, TColor colour);

@@ -1,5 +1,6 @@
 #include "ExactModel.h"
 #include "PickerTest.h"
+#include "ScreenShot.h"
 
 namespace huepick::e2e {
 namespace {
@@ -66,6 +67,75 @@ TEST_F(ResizeTest, ScrollBarShowsBelowTheLabelsRightEdgeAndTakesItsHeightFromBot
   Window().RequestClientSize(wide);
   ASSERT_TRUE(ClientSizeBecomes(wide));
   EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), ModelHueRow(40, plainHeight)))));
+}
+
+TEST_F(ResizeTest, ScrollingMovesTheLeftAnchoredControlsAndWideningScrollsBack) {
+  ASSERT_NO_FATAL_FAILURE(SelectRow(20));
+  const Size narrow{200, kDesignClientSize.height};
+  Window().RequestClientSize(narrow);
+  ASSERT_TRUE(ClientSizeBecomes(narrow));
+  int scrollBarHeight = 0;
+  ASSERT_TRUE(ShowsWithScrollBar(20, scrollBarHeight));
+  const PickerLayout layout = Layout(scrollBarHeight);
+  const TColor hue = ModelHueRow(20, layout.HueImg().height);
+
+  // Right of the thumb, left of any arrow button: a step to the right.
+  Mouse().Click(Client().TopLeft() +
+                    Point{narrow.width - scrollBarHeight - 6, narrow.height - scrollBarHeight / 2},
+                Button::Left);
+  // The white foreground swatch shows how far the controls moved.
+  int scrolled = 0;
+  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] {
+    const Rect face = PickerLayout::FGColorPanelFace();
+    const Point row = Client().TopLeft() + Point{0, face.top + face.height / 2};
+    const ScreenShot shot = ScreenShot::Capture(Session().X().Get(), {row.x, row.y, face.left, 1});
+    int x = 0;
+    while (x < face.left && shot.At(row + Point{x, 0}) != clWhite) {
+      ++x;
+    }
+    scrolled = face.left - x;
+    return scrolled > 0 && x < face.left;
+  })) << "the controls did not move left after clicking the scroll bar";
+
+  const auto moved = [&](Rect r) { return Rect{r.left - scrolled, r.top, r.width, r.height}; };
+  const Rect visible{0, 0, narrow.width, narrow.height - scrollBarHeight};
+  EXPECT_TRUE(Shows({
+      ExpectedPicture::HueBar(layout.HueImg()),
+      ExpectedPicture::ColourSquare(moved(layout.ColImg()), hue).ClippedTo(visible),
+      ExpectedPicture::Filled("foreground swatch", moved(PickerLayout::FGColorPanelFace()), clWhite)
+          .ClippedTo(visible),
+      ExpectedPicture::Filled("background swatch", moved(PickerLayout::BGColorPanelFace()), clBlack)
+          .ClippedTo(visible),
+  })) << "scrolled by "
+      << scrolled;
+
+  Window().RequestClientSize(kDesignClientSize);
+  ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), ModelHueRow(20, 256)))));
+}
+
+TEST_F(ResizeTest, DraggingTheFrameCornerResizesUntilTheMinimumOuterSize) {
+  ASSERT_NO_FATAL_FAILURE(SelectRow(60));
+  const Rect outer = Window().OuterArea();
+  const Point corner{outer.left + outer.width - 2, outer.top + outer.height - 2};
+  Mouse().MoveTo(corner);
+  Mouse().Press(Button::Left);
+  for (int step = 1; step <= 5; ++step) {
+    Mouse().MoveTo(corner + Point{20 * step, 12 * step});
+  }
+  const Size larger{kDesignClientSize.width + 100, kDesignClientSize.height + 60};
+  ASSERT_TRUE(ClientSizeBecomes(larger));
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), ModelHueRow(60, 316)))));
+
+  // On past the minimum, still holding the button.
+  Mouse().MoveTo(corner + Point{-300, -300});
+  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] {
+    return Window().OuterArea().Extent() == (Size{200, 200});
+  })) << "the outer size is "
+      << Window().OuterArea().Extent();
+  Mouse().Release(Button::Left);
+  int scrollBarHeight = 0;
+  EXPECT_TRUE(ShowsWithScrollBar(60, scrollBarHeight));
 }
 
 TEST_F(ResizeTest, StopsAtTheMinimumOuterSize) {

@@ -22,7 +22,13 @@ std::string Configuration(const WindowManager::Rules& rules) {
          "  <theme><name>Clearlooks</name></theme>\n"
          "  <desktops><number>1</number></desktops>\n"
          "  <keyboard></keyboard>\n"
-         "  <mouse></mouse>\n"
+         // Only the frame's bottom-right corner reacts to the pointer: a person's resize.
+         "  <mouse>\n"
+         "    <dragThreshold>1</dragThreshold>\n"
+         "    <context name=\"BRCorner\">\n"
+         "      <mousebind button=\"Left\" action=\"Drag\"><action name=\"Resize\"/></mousebind>\n"
+         "    </context>\n"
+         "  </mouse>\n"
          "  <applications>\n" +
          applications +
          "  </applications>\n"

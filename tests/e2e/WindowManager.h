@@ -8,9 +8,10 @@
 
 namespace huepick::e2e {
 
-// Openbox with a configuration of the tests' own: no key or mouse bindings of
-// its own to get in the way of the input, and optionally a rule that opens
-// the windows of one class maximised.
+// Openbox with a configuration of the tests' own: no key bindings and only
+// the frame's bottom-right corner bound to the pointer (for resizing), so
+// nothing else gets in the way of the input; optionally a rule that opens the
+// windows of one class maximised.
 class WindowManager {
  public:
   struct Rules {
