@@ -33,9 +33,7 @@ QColor SwatchPanel::ShownColor() const {
   return {RedOf(m_color), GreenOf(m_color), BlueOf(m_color)};
 }
 
-QString SwatchPanel::AccessibleValue() const {
-  return ShownColor().name(QColor::HexRgb).toUpper();
-}
+QString SwatchPanel::AccessibleValue() const { return ShownColor().name(QColor::HexRgb).toUpper(); }
 
 void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
