@@ -88,6 +88,20 @@ TEST_F(ColourSquareTest, LeftDragFollowsThePointerAndKeepsTheLastColourInside) {
   EXPECT_TRUE(Shows(Pictures(Layout(), hue)));
 }
 
+TEST_F(ColourSquareTest, QuickDragsEndOnTheLastPixelTheyReached) {
+  const TColor red = Hue(0);
+  for (const Button button : {Button::Left, Button::Right}) {
+    Mouse().MoveTo(OnSquare(0, 255));
+    Mouse().Press(button);
+    for (int step = 1; step <= 200; ++step) {
+      Mouse().MoveTo(OnSquare(step, 255 - step));
+    }
+    Mouse().Release(button);
+  }
+  EXPECT_TRUE(
+      Shows({Foreground(SquarePixel(red, 200, 55)), Background(SquarePixel(red, 200, 55))}));
+}
+
 TEST_F(ColourSquareTest, RightDragSetsTheBackgroundWhileOverTheSquare) {
   const TColor red = Hue(0);
   Mouse().MoveTo(OnSquare(5, 5));

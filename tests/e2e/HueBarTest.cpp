@@ -133,6 +133,17 @@ TEST_F(HueBarTest, LeftDragSelectsWhileOverTheBarAndKeepsTheLastRowInside) {
   EXPECT_TRUE(Shows(pictures));
 }
 
+TEST_F(HueBarTest, QuickDragEndsOnTheLastRowItReached) {
+  // Moves come faster than the square can be painted; the last one counts.
+  Mouse().MoveTo(OnBar(20, 0));
+  Mouse().Press(Button::Left);
+  for (int row = 1; row <= 250; ++row) {
+    Mouse().MoveTo(OnBar(20 + row % 7, row));
+  }
+  EXPECT_TRUE(ShowsRowSelected(250));
+  Mouse().Release(Button::Left);
+}
+
 TEST_F(HueBarTest, LeftDragResumesSelectingWhenItComesBackOverTheBar) {
   Mouse().MoveTo(OnBar(20, 30));
   Mouse().Press(Button::Left);

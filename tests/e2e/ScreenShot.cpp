@@ -28,8 +28,11 @@ ScreenShot ScreenShot::Capture(Display* display, Rect area) {
       std::min(area.top + area.height, DisplayHeight(display, DefaultScreen(display)));
   area.left = std::max(area.left, 0);
   area.top = std::max(area.top, 0);
-  area.width = std::max(right - area.left, 1);
-  area.height = std::max(bottom - area.top, 1);
+  area.width = right - area.left;
+  area.height = bottom - area.top;
+  if (area.width <= 0 || area.height <= 0) {
+    return {};
+  }
   XImage* image = XGetImage(display, DefaultRootWindow(display), area.left, area.top,
                             static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
                             AllPlanes, ZPixmap);

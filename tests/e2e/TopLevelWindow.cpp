@@ -10,15 +10,14 @@ namespace {
 
 // Source indication "pager": a request made on the user's behalf.
 constexpr long kSourceUser = 2;
+constexpr long kStateRemove = 0;
 constexpr long kStateAdd = 1;
 
 }  // namespace
 
 std::optional<TopLevelWindow> TopLevelWindow::Find(XConnection& x, const std::string& caption) {
   for (const Window id : x.WindowList(x.Root(), "_NET_CLIENT_LIST")) {
-    XWindowAttributes attributes{};
-    if (x.Utf8Property(id, "_NET_WM_NAME") == caption &&
-        XGetWindowAttributes(x.Get(), id, &attributes) != 0 && attributes.map_state == IsViewable) {
+    if (x.Utf8Property(id, "_NET_WM_NAME") == caption) {
       return TopLevelWindow(x, id);
     }
   }
@@ -51,14 +50,23 @@ Rect TopLevelWindow::OuterArea() const {
           client.height + frame.top + frame.bottom};
 }
 
-bool TopLevelWindow::IsMaximised() const {
-  const auto states = m_x->CardinalList(m_id, "_NET_WM_STATE", XA_ATOM);
-  const auto has = [&](const char* name) {
-    return std::find(states.begin(), states.end(), static_cast<long>(m_x->Intern(name))) !=
-           states.end();
-  };
-  return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+bool TopLevelWindow::IsShown() const {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(m_x->Get(), m_id, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
 }
+
+bool TopLevelWindow::HasState(const char* state) const {
+  const auto states = m_x->CardinalList(m_id, "_NET_WM_STATE", XA_ATOM);
+  return std::find(states.begin(), states.end(), static_cast<long>(m_x->Intern(state))) !=
+         states.end();
+}
+
+bool TopLevelWindow::IsMaximised() const {
+  return HasState("_NET_WM_STATE_MAXIMIZED_VERT") && HasState("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool TopLevelWindow::IsMinimised() const { return HasState("_NET_WM_STATE_HIDDEN"); }
 
 std::string TopLevelWindow::ResourceClass() const {
   XClassHint hint{};
@@ -77,11 +85,19 @@ void TopLevelWindow::RequestClientSize(Size size) const {
   m_x->SendToWindowManager(m_id, "_NET_MOVERESIZE_WINDOW", {flags, 0, 0, size.width, size.height});
 }
 
-void TopLevelWindow::RequestMaximise() const {
+void TopLevelWindow::ChangeMaximised(long action) const {
   m_x->SendToWindowManager(
       m_id, "_NET_WM_STATE",
-      {kStateAdd, static_cast<long>(m_x->Intern("_NET_WM_STATE_MAXIMIZED_VERT")),
+      {action, static_cast<long>(m_x->Intern("_NET_WM_STATE_MAXIMIZED_VERT")),
        static_cast<long>(m_x->Intern("_NET_WM_STATE_MAXIMIZED_HORZ")), kSourceUser});
+}
+
+void TopLevelWindow::RequestMaximise() const { ChangeMaximised(kStateAdd); }
+
+void TopLevelWindow::RequestRestore() const { ChangeMaximised(kStateRemove); }
+
+void TopLevelWindow::RequestActivate() const {
+  m_x->SendToWindowManager(m_id, "_NET_ACTIVE_WINDOW", {kSourceUser, CurrentTime, None});
 }
 
 void TopLevelWindow::RequestClose() const {

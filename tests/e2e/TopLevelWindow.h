@@ -14,7 +14,7 @@ namespace huepick::e2e {
 // and the requests a person makes of it through the window manager.
 class TopLevelWindow {
  public:
-  // The managed, viewable window whose _NET_WM_NAME is `caption`, if any.
+  // The managed window whose _NET_WM_NAME is `caption`, if any, viewable or not.
   static std::optional<TopLevelWindow> Find(XConnection& x, const std::string& caption);
 
   [[nodiscard]] Window Id() const { return m_id; }
@@ -31,15 +31,22 @@ class TopLevelWindow {
   [[nodiscard]] Frame FrameExtents() const;
   [[nodiscard]] Rect OuterArea() const;
 
+  [[nodiscard]] bool IsShown() const;
   [[nodiscard]] bool IsMaximised() const;
+  [[nodiscard]] bool IsMinimised() const;
   [[nodiscard]] std::string ResourceClass() const;
 
   void RequestClientSize(Size size) const;
   void RequestMaximise() const;
+  void RequestRestore() const;
+  void RequestActivate() const;
   void RequestClose() const;
 
  private:
   TopLevelWindow(XConnection& x, Window id) : m_x(&x), m_id(id) {}
+
+  [[nodiscard]] bool HasState(const char* state) const;
+  void ChangeMaximised(long action) const;
 
   XConnection* m_x;
   Window m_id;

@@ -11,15 +11,18 @@ namespace {
 
 std::string Configuration(const WindowManager::Rules& rules) {
   std::string applications;
-  if (!rules.maximiseClass.empty()) {
-    applications = "    <application class=\"" + rules.maximiseClass +
-                   "\">\n      <maximized>yes</maximized>\n    </application>\n";
+  if (rules.start != WindowManager::StartState::AsAsked) {
+    const std::string setting = rules.start == WindowManager::StartState::Maximised
+                                    ? "<maximized>yes</maximized>"
+                                    : "<iconic>yes</iconic>";
+    applications = "    <application class=\"" + rules.windowClass + "\">\n      " + setting +
+                   "\n    </application>\n";
   }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
          "  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>\n"
          "  <placement><policy>Smart</policy></placement>\n"
-         "  <theme><name>Clearlooks</name></theme>\n"
+         "  <theme><name>Clearlooks</name><animateIconify>no</animateIconify></theme>\n"
          "  <desktops><number>1</number></desktops>\n"
          "  <keyboard></keyboard>\n"
          // Only the frame's bottom-right corner reacts to the pointer: a person's resize.

@@ -29,6 +29,11 @@ TEST_F(WindowStateTest, MaximisingLaysOutAndRepaintsThePicturesForTheWholeClient
   const PickerLayout maximised = Layout();
   EXPECT_TRUE(
       Shows(WithStartUpSwatches(Pictures(maximised, ModelHueRow(100, maximised.HueImg().height)))));
+
+  // Back to the size it had; the pictures are painted again at that size.
+  Window().RequestRestore();
+  ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), ModelHueRow(100, bar.height)))));
 }
 
 TEST_F(WindowStateTest, ClosingEndsTheProgramWithExitCodeZero) {
@@ -42,7 +47,9 @@ TEST_F(WindowStateTest, ClosingEndsTheProgramWithExitCodeZero) {
 
 class StartMaximisedTest : public PickerTest {
  protected:
-  WindowManager::Rules WindowManagerRules() const override { return {kProgramClass}; }
+  WindowManager::Rules WindowManagerRules() const override {
+    return {kProgramClass, WindowManager::StartState::Maximised};
+  }
 };
 
 TEST_F(StartMaximisedTest, FirstShowsThePicturesAtTheMaximisedSize) {
@@ -50,6 +57,28 @@ TEST_F(StartMaximisedTest, FirstShowsThePicturesAtTheMaximisedSize) {
     return Window().IsMaximised() && Window().OuterArea() == kWholeScreen;
   })) << "the window opened as "
       << Window().OuterArea() << " with WM_CLASS class \"" << Window().ResourceClass() << "\"";
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColor(255, 0, 0)))));
+}
+
+class StartMinimisedTest : public PickerTest {
+ protected:
+  WindowManager::Rules WindowManagerRules() const override {
+    return {kProgramClass, WindowManager::StartState::Minimised};
+  }
+};
+
+TEST_F(StartMinimisedTest, RestoredShowsTheStartUpStateAtTheStoredPlace) {
+  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] { return Window().IsMinimised(); }))
+      << "the window did not start minimised";
+  Window().RequestActivate();
+  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] {
+    return Window().IsShown() && !Window().IsMinimised();
+  })) << "the window was not restored";
+  ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
+  EXPECT_TRUE(Deadline(kDefaultWait).Await([&] {
+    return Window().OuterArea().TopLeft() == Point{2217, 278};
+  })) << "the window came back at "
+      << Window().OuterArea().TopLeft();
   EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColor(255, 0, 0)))));
 }
 
