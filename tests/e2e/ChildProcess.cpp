@@ -47,8 +47,7 @@ std::vector<char*> PointersTo(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const Options& options)
-    : m_name(options.argv.at(0)), m_logPath(options.logPath) {
+ChildProcess::ChildProcess(const Options& options) : m_logPath(options.logPath) {
   std::vector<std::string> argv = options.argv;
   std::vector<std::string> environment = MergedEnvironment(options.environment);
   std::vector<char*> argvPointers = PointersTo(argv);

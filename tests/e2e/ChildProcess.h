@@ -31,8 +31,6 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
 
-  [[nodiscard]] pid_t Pid() const { return m_pid; }
-  [[nodiscard]] const std::string& Name() const { return m_name; }
   [[nodiscard]] const std::string& LogPath() const { return m_logPath; }
 
   // The wait status once the process has ended, without blocking.
@@ -46,7 +44,6 @@ class ChildProcess {
   static std::string Describe(std::optional<int> status);
 
  private:
-  std::string m_name;
   std::string m_logPath;
   pid_t m_pid = -1;
   std::optional<int> m_status;

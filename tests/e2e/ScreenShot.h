@@ -16,7 +16,6 @@ class ScreenShot {
  public:
   static ScreenShot Capture(Display* display, Rect area);
 
-  [[nodiscard]] const Rect& Area() const { return m_area; }
   [[nodiscard]] bool Contains(Point screen) const;
   // The colour at a screen position inside Area().
   [[nodiscard]] TColor At(Point screen) const;

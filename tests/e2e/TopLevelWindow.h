@@ -17,8 +17,6 @@ class TopLevelWindow {
   // The managed window whose _NET_WM_NAME is `caption`, if any, viewable or not.
   static std::optional<TopLevelWindow> Find(XConnection& x, const std::string& caption);
 
-  [[nodiscard]] Window Id() const { return m_id; }
-
   // The client area, inside the frame, in screen coordinates.
   [[nodiscard]] Rect ClientArea() const;
   // Left, right, top and bottom frame widths as the window manager reports them.
