@@ -166,6 +166,20 @@ TEST_F(ColourSquareTest, SecondPressOfADoubleClickPicksToo) {
   EXPECT_TRUE(Shows({Background(SquarePixel(red, 42, 41))}));
 }
 
+TEST_F(ColourSquareTest, RightDragReachesTheSquareOnceTheLeftButtonLetsGo) {
+  // GIVEN a left drag from the hue bar with the right button pressed as well,
+  // WHEN the left button is released, THEN the capture ends and the moves of
+  // the right-button drag reach the square under the pointer.
+  Mouse().MoveTo(OnScreen(Layout().HueImg(), 20, 40));
+  Mouse().Press(Button::Left);
+  ASSERT_TRUE(Shows(Pictures(Layout(), Hue(40))));
+  Mouse().Press(Button::Right);
+  Mouse().Release(Button::Left);
+  Mouse().MoveTo(OnSquare(100, 100));
+  EXPECT_TRUE(Shows({Background(SquarePixel(Hue(40), 100, 100)), Foreground(clWhite)}));
+  Mouse().Release(Button::Right);
+}
+
 TEST_F(ColourSquareTest, MiddlePressAndPlainMovesSetNoSwatch) {
   Mouse().Click(OnSquare(200, 20), Button::Middle);
   Mouse().MoveTo(OnSquare(100, 100));

@@ -133,6 +133,22 @@ TEST_F(HueBarTest, LeftDragSelectsWhileOverTheBarAndKeepsTheLastRowInside) {
   EXPECT_TRUE(Shows(pictures));
 }
 
+TEST_F(HueBarTest, LeftDragFromTheWindowBackgroundSelectsNothing) {
+  // The press lands between the labels and the pictures, so the window itself
+  // holds the capture and neither picture sees the moves.
+  Mouse().MoveTo(Client().TopLeft() + Point{200, 40});
+  Mouse().Press(Button::Left);
+  Mouse().MoveTo(OnBar(20, 60));
+  Mouse().MoveTo(OnBar(20, 140));
+  Mouse().MoveTo(OnScreen(Layout().ColImg(), 120, 120));
+  Mouse().Release(Button::Left);
+  ASSERT_NO_FATAL_FAILURE(SettleInput(Button::Right));
+  std::vector<ExpectedPicture> pictures = Pictures(Layout(), kRed);
+  pictures.push_back(
+      ExpectedPicture::Filled("foreground swatch", PickerLayout::FGColorPanelFace(), clWhite));
+  EXPECT_TRUE(Shows(pictures));
+}
+
 TEST_F(HueBarTest, QuickDragEndsOnTheLastRowItReached) {
   // Moves come faster than the square can be painted; the last one counts.
   Mouse().MoveTo(OnBar(20, 0));

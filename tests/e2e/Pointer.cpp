@@ -21,6 +21,21 @@ void Pointer::MoveTo(Point screen) {
   m_x.Sync();
 }
 
+void Pointer::GlideTo(Point screen) {
+  constexpr int kSteps = 8;
+  Window root = None;
+  Window child = None;
+  Point from;
+  Point inChild;
+  unsigned mask = 0;
+  XQueryPointer(m_x.Get(), m_x.Root(), &root, &child, &from.x, &from.y, &inChild.x, &inChild.y,
+                &mask);
+  for (int step = 1; step <= kSteps; ++step) {
+    MoveTo({from.x + (screen.x - from.x) * step / kSteps,
+            from.y + (screen.y - from.y) * step / kSteps});
+  }
+}
+
 void Pointer::Press(Button button) {
   XTestFakeButtonEvent(m_x.Get(), static_cast<unsigned>(button), True, CurrentTime);
   m_x.Sync();

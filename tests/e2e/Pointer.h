@@ -14,6 +14,8 @@ class Pointer {
   explicit Pointer(XConnection& x);
 
   void MoveTo(Point screen);
+  // Moves there in small steps, as a hand does, from where the pointer is.
+  void GlideTo(Point screen);
   void Press(Button button);
   void Release(Button button);
   // A press and release without moving.

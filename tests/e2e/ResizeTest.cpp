@@ -120,15 +120,16 @@ TEST_F(ResizeTest, DraggingTheFrameCornerResizesUntilTheMinimumOuterSize) {
   const Point corner{outer.left + outer.width - 2, outer.top + outer.height - 2};
   Mouse().MoveTo(corner);
   Mouse().Press(Button::Left);
-  for (int step = 1; step <= 5; ++step) {
-    Mouse().MoveTo(corner + Point{20 * step, 12 * step});
+  // Every size on the way is laid out and painted, each with its own bar height.
+  for (int step = 1; step <= 3; ++step) {
+    Mouse().GlideTo(corner + Point{40 * step, 25 * step});
+    const Size size{kDesignClientSize.width + 40 * step, kDesignClientSize.height + 25 * step};
+    ASSERT_TRUE(ClientSizeBecomes(size));
+    EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), ModelHueRow(60, 256 + 25 * step)))));
   }
-  const Size larger{kDesignClientSize.width + 100, kDesignClientSize.height + 60};
-  ASSERT_TRUE(ClientSizeBecomes(larger));
-  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), ModelHueRow(60, 316)))));
 
   // On past the minimum, still holding the button.
-  Mouse().MoveTo(corner + Point{-300, -300});
+  Mouse().GlideTo(corner + Point{-300, -300});
   ASSERT_TRUE(Deadline(kDefaultWait).Await([&] {
     return Window().OuterArea().Extent() == (Size{200, 200});
   })) << "the outer size is "
