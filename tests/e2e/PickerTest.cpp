@@ -127,15 +127,17 @@ bool PickerTest::Matches(const std::vector<ExpectedPicture>& pictures, std::stri
   m_lastShot.WritePpm(path);
   return ::testing::AssertionFailure()
          << what << "; the program " << ChildProcess::Describe(Session().Program().Poll())
-         << "\n  screenshot of the client area: " << path;
+         << "\n  screenshot: " << path;
 }
 
 ::testing::AssertionResult PickerTest::ClientSizeBecomes(Size size) {
   if (Deadline(kDefaultWait).Await([&] { return Client().Extent() == size; })) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure()
-         << "the client area stayed " << Client().Extent() << " instead of becoming " << size;
+  m_lastShot = ScreenShot::Capture(Session().X().Get(), Window().OuterArea());
+  std::ostringstream what;
+  what << "the client area stayed " << Client().Extent() << " instead of becoming " << size;
+  return Failure(what.str());
 }
 
 std::vector<ExpectedPicture> PickerTest::Pictures(const PickerLayout& layout, TColor hue) {

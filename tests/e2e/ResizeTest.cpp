@@ -15,6 +15,21 @@ class ResizeTest : public PickerTest {
     ASSERT_TRUE(Shows(Pictures(Layout(), MakeColor(255, 0, 0))));
   }
 
+  // Openbox can take up a frame drag a few motions late and then waits for
+  // the next one, so the hand nudges at the target until the frame follows.
+  template <typename Predicate>
+  bool DragFrameUntil(Point target, Predicate followed) {
+    Mouse().GlideTo(target);
+    return Deadline(kDefaultWait).Await([&] {
+      if (followed()) {
+        return true;
+      }
+      Mouse().MoveTo(target + Point{1, 1});
+      Mouse().MoveTo(target);
+      return false;
+    });
+  }
+
   void SelectRow(int row) {
     const Rect bar = Layout().HueImg();
     Mouse().Click(OnScreen(bar, 20, row), Button::Left);
@@ -122,18 +137,19 @@ TEST_F(ResizeTest, DraggingTheFrameCornerResizesUntilTheMinimumOuterSize) {
   Mouse().Press(Button::Left);
   // Every size on the way is laid out and painted, each with its own bar height.
   for (int step = 1; step <= 3; ++step) {
-    Mouse().GlideTo(corner + Point{40 * step, 25 * step});
     const Size size{kDesignClientSize.width + 40 * step, kDesignClientSize.height + 25 * step};
-    ASSERT_TRUE(ClientSizeBecomes(size));
+    ASSERT_TRUE(DragFrameUntil(corner + Point{40 * step, 25 * step},
+                               [&] { return Client().Extent() == size; }))
+        << "the client area is " << Client().Extent() << " instead of " << size;
     EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), ModelHueRow(60, 256 + 25 * step)))));
   }
 
   // On past the minimum, still holding the button.
-  Mouse().GlideTo(corner + Point{-300, -300});
-  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] {
-    return Window().OuterArea().Extent() == (Size{200, 200});
-  })) << "the outer size is "
-      << Window().OuterArea().Extent();
+  ASSERT_TRUE(DragFrameUntil(corner + Point{-300, -300},
+                             [&] {
+                               return Window().OuterArea().Extent() == (Size{200, 200});
+                             }))
+      << "the outer size is " << Window().OuterArea().Extent();
   Mouse().Release(Button::Left);
   int scrollBarHeight = 0;
   EXPECT_TRUE(ShowsWithScrollBar(60, scrollBarHeight));
