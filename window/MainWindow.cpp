@@ -196,7 +196,11 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::UpdateMinimumSize() {
   const QWindow* window = windowHandle();
-  setMinimumSize(MinimumClientSize(m_outerMinimum, window ? window->frameMargins() : QMargins()));
+  const QSize minimum =
+      MinimumClientSize(m_outerMinimum, window ? window->frameMargins() : QMargins());
+  if (minimum != minimumSize()) {
+    setMinimumSize(minimum);
+  }
 }
 
 void MainWindow::ClientSizeChanged() {

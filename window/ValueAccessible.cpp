@@ -13,15 +13,12 @@ QString ValueAccessible::text(QAccessible::Text t) const {
 }
 
 QAccessibleInterface* ValueAccessibleFactory(const QString& className, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (widget == nullptr) {
-    return nullptr;
-  }
+  // Both classes are widgets, so the object is one when the name matches.
   if (className == u"huepick::SwatchPanel") {
-    return new ValueAccessible(widget, QAccessible::Graphic);
+    return new ValueAccessible(static_cast<QWidget*>(object), QAccessible::Graphic);
   }
   if (className == u"huepick::ValueLabel") {
-    return new ValueAccessible(widget, QAccessible::StaticText);
+    return new ValueAccessible(static_cast<QWidget*>(object), QAccessible::StaticText);
   }
   return nullptr;
 }

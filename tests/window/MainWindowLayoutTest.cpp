@@ -1,8 +1,10 @@
-#include <QScreen>
+#include <stdexcept>
+
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
+#include "AnchorLayout.h"
 #include "ExactModel.h"
 #include "MinimumClientSize.h"
 #include "ShownWindow.h"
@@ -71,6 +73,53 @@ class MainWindowLayoutTest final : public QObject {
     QCOMPARE(shown.ColImg().geometry(), QRect(16, 48, 256 + wider, 256 + taller));
     VerifyFixedControls(shown, 0);
     VerifyHueBarPainted(shown);
+  }
+
+  // Each anchor set on its own, captured in a 100 x 100 client area, shown
+  // in 150 x 120 scrolled 5 pixels to the right.
+  void anchorsKeepDistances_data() {
+    QTest::addColumn<QString>("anchors");
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("left top") << "akLeft,akTop" << QRect(10 - 5, 20, 30, 40);
+    QTest::newRow("right only") << "akTop,akRight" << QRect(10 + 50, 20, 30, 40);
+    QTest::newRow("left and right") << "akLeft,akTop,akRight" << QRect(10 - 5, 20, 30 + 50, 40);
+    QTest::newRow("bottom only") << "akLeft,akBottom" << QRect(10 - 5, 20 + 20, 30, 40);
+    QTest::newRow("top and bottom") << "akLeft,akTop,akBottom" << QRect(10 - 5, 20, 30, 40 + 20);
+    QTest::newRow("all four") << "akLeft,akTop,akRight,akBottom"
+                              << QRect(10 - 5, 20, 30 + 50, 40 + 20);
+  }
+
+  void anchorsKeepDistances() {
+    QFETCH(QString, anchors);
+    QFETCH(QRect, placed);
+    QWidget client;
+    QWidget control(&client);
+    QWidget unanchored(&client);
+    control.setGeometry(10, 20, 30, 40);
+    control.setProperty("anchors", anchors);
+    unanchored.setGeometry(1, 2, 3, 4);
+    huepick::AnchorLayout layout;
+    layout.Capture(client, {100, 100});
+    layout.Apply({150, 120}, 5);
+    QCOMPARE(control.geometry(), placed);
+    QCOMPARE(unanchored.geometry(), QRect(1, 2, 3, 4));
+    QCOMPARE(layout.ScrollWidth(), anchors.contains(u"akRight") ? 0 : 40);
+  }
+
+  void squeezedControlBecomesEmpty() {
+    QWidget client;
+    QWidget control(&client);
+    control.setGeometry(10, 20, 30, 40);
+    control.setProperty("anchors", QStringLiteral("akLeft,akTop,akRight,akBottom"));
+    huepick::AnchorLayout layout;
+    layout.Capture(client, {100, 100});
+    layout.Apply({50, 60}, 0);
+    QCOMPARE(control.geometry(), QRect(10, 20, 0, 0));
+  }
+
+  void unknownAnchorIsRefused() {
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             static_cast<void>(huepick::ParseAnchors("akLeft,akCentre")));
   }
 
   void minimumClientSizeKeepsOuterSize_data() {
