@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PickerTest.h"
 #include "ScreenShot.h"
 
@@ -39,6 +41,22 @@ TEST_F(StartUpTest, SwatchesSitInALoweredFrame) {
     EXPECT_LT(brightness(shadow), brightness(highlight))
         << "shadow " << Describe(shadow) << ", highlight " << Describe(highlight);
   }
+}
+
+TEST_F(StartUpTest, OffersResizingMinimisingMaximisingAndClosing) {
+  ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
+  for (const char* action :
+       {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+        "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_CLOSE"}) {
+    EXPECT_TRUE(Window().Allows(action)) << action;
+  }
+}
+
+TEST_F(StartUpTest, HandsTheWindowManagerA32By32Icon) {
+  ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
+  const std::vector<Size> sizes = Window().IconSizes();
+  EXPECT_NE(std::find(sizes.begin(), sizes.end(), Size{32, 32}), sizes.end())
+      << "the window offers " << sizes.size() << " icon images";
 }
 
 TEST_F(StartUpTest, OpensAtTheStoredPosition) {

@@ -79,6 +79,24 @@ std::string TopLevelWindow::ResourceClass() const {
   return result;
 }
 
+bool TopLevelWindow::Allows(const std::string& action) const {
+  const auto actions = m_x->CardinalList(m_id, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM);
+  return std::find(actions.begin(), actions.end(), static_cast<long>(m_x->Intern(action))) !=
+         actions.end();
+}
+
+std::vector<Size> TopLevelWindow::IconSizes() const {
+  // Width, height, then width x height ARGB words, for each image in turn.
+  const auto icon = m_x->CardinalList(m_id, "_NET_WM_ICON", XA_CARDINAL);
+  std::vector<Size> sizes;
+  for (std::size_t at = 0; at + 2 <= icon.size();) {
+    const Size size{static_cast<int>(icon[at]), static_cast<int>(icon[at + 1])};
+    sizes.push_back(size);
+    at += 2 + static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+  }
+  return sizes;
+}
+
 void TopLevelWindow::RequestClientSize(Size size) const {
   // Gravity 0 keeps the window's own; bits 10 and 11 say width and height are given.
   const long flags = (1L << 10) | (1L << 11) | (kSourceUser << 12);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Geometry.h"
 #include "XConnection.h"
@@ -33,6 +34,10 @@ class TopLevelWindow {
   [[nodiscard]] bool IsMaximised() const;
   [[nodiscard]] bool IsMinimised() const;
   [[nodiscard]] std::string ResourceClass() const;
+  // What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS).
+  [[nodiscard]] bool Allows(const std::string& action) const;
+  // Width and height of each image in _NET_WM_ICON.
+  [[nodiscard]] std::vector<Size> IconSizes() const;
 
   void RequestClientSize(Size size) const;
   void RequestMaximise() const;
