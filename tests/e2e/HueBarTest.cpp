@@ -20,7 +20,7 @@ class HueBarTest : public PickerTest {
 
   Point OnBar(int x, int y) { return OnScreen(Layout().HueImg(), x, y); }
 
-  // The stored bar is 256 rows high; the square shows the hue of `row`.
+  // The square shows the hue of `row` of the bar as it is laid out now.
   ::testing::AssertionResult ShowsRowSelected(int row) {
     return Shows(Pictures(Layout(), ModelHueRow(row, Layout().HueImg().height)));
   }

@@ -56,11 +56,11 @@ TEST_F(ResizeTest, BarTooShortForTheRowLeavesTheSquareUntilItIsTallEnoughAgain) 
   // control shows the top 200 rows of the 256-row picture.
   Window().RequestClientSize({kDesignClientSize.width, 271});
   ASSERT_TRUE(ClientSizeBecomes({kDesignClientSize.width, 271}));
-  ExpectedPicture square = ExpectedPicture::ColourSquare({16, 48, 256, 256}, hue);
-  square.name = "the earlier " + square.name + ", cut to 200 rows";
-  square.area.height = 200;
-  square.pixels.resize(256 * 200);
-  EXPECT_TRUE(Shows({ExpectedPicture::HueBar(Layout().HueImg()), square}));
+  const PickerLayout shorter = Layout();
+  ASSERT_EQ(shorter.ColImg().height, 200);
+  EXPECT_TRUE(
+      Shows({ExpectedPicture::HueBar(shorter.HueImg()),
+             ExpectedPicture::ColourSquare({16, 48, 256, 256}, hue).ClippedTo(shorter.ColImg())}));
 
   Window().RequestClientSize({kDesignClientSize.width, 377});
   ASSERT_TRUE(ClientSizeBecomes({kDesignClientSize.width, 377}));
