@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ExactModel.h"
 #include "PickerTest.h"
 #include "ScreenShot.h"
@@ -91,8 +93,7 @@ TEST_F(ResizeTest, ScrollingMovesTheLeftAnchoredControlsAndWideningScrollsBack) 
   ASSERT_TRUE(ClientSizeBecomes(narrow));
   int scrollBarHeight = 0;
   ASSERT_TRUE(ShowsWithScrollBar(20, scrollBarHeight));
-  const PickerLayout layout = Layout(scrollBarHeight);
-  const TColor hue = ModelHueRow(20, layout.HueImg().height);
+  const TColor hue = ModelHueRow(20, Layout(scrollBarHeight).HueImg().height);
 
   // Right of the thumb, left of any arrow button: a step to the right.
   Mouse().Click(Client().TopLeft() +
@@ -112,17 +113,31 @@ TEST_F(ResizeTest, ScrollingMovesTheLeftAnchoredControlsAndWideningScrollsBack) 
     return scrolled > 0 && x < face.left;
   })) << "the controls did not move left after clicking the scroll bar";
 
-  const auto moved = [&](Rect r) { return Rect{r.left - scrolled, r.top, r.width, r.height}; };
-  const Rect visible{0, 0, narrow.width, narrow.height - scrollBarHeight};
-  EXPECT_TRUE(Shows({
-      ExpectedPicture::HueBar(layout.HueImg()),
-      ExpectedPicture::ColourSquare(moved(layout.ColImg()), hue).ClippedTo(visible),
-      ExpectedPicture::Filled("foreground swatch", moved(PickerLayout::FGColorPanelFace()), clWhite)
-          .ClippedTo(visible),
-      ExpectedPicture::Filled("background swatch", moved(PickerLayout::BGColorPanelFace()), clBlack)
-          .ClippedTo(visible),
-  })) << "scrolled by "
-      << scrolled;
+  // The hue bar stays anchored; the rest moves left by `d`, cut at the client's left edge.
+  const auto scrolledBy = [&](int d) {
+    const PickerLayout now = Layout(scrollBarHeight);
+    const auto moved = [d](Rect r) { return Rect{r.left - d, r.top, r.width, r.height}; };
+    const Rect visible{0, 0, now.client.width, now.client.height - scrollBarHeight};
+    return std::vector<ExpectedPicture>{
+        ExpectedPicture::HueBar(now.HueImg()),
+        ExpectedPicture::ColourSquare(moved(now.ColImg()), hue).ClippedTo(visible),
+        ExpectedPicture::Filled("foreground swatch", moved(PickerLayout::FGColorPanelFace()),
+                                clWhite)
+            .ClippedTo(visible),
+        ExpectedPicture::Filled("background swatch", moved(PickerLayout::BGColorPanelFace()),
+                                clBlack)
+            .ClippedTo(visible)};
+  };
+  EXPECT_TRUE(Shows(scrolledBy(scrolled))) << "scrolled by " << scrolled;
+
+  // Wider but still short of the labels' edge: the range shrinks, and the
+  // position with it.
+  const Size wider{250, kDesignClientSize.height};
+  Window().RequestClientSize(wider);
+  ASSERT_TRUE(ClientSizeBecomes(wider));
+  const int clamped = std::min(scrolled, kScrollFreeClientWidth - wider.width);
+  EXPECT_TRUE(Shows(scrolledBy(clamped))) << "scrolled by " << scrolled << ", then by at most "
+                                          << clamped << " at width " << wider.width;
 
   Window().RequestClientSize(kDesignClientSize);
   ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
