@@ -22,6 +22,12 @@ test: deps-test
 	cmake --build build -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
+# The Debian package, build/huepick_<version>_<arch>.deb, for `apt install ./build/huepick_*.deb`.
+.PHONY: package
+package: deps-run
+	$(call CONFIGURE,dev)
+	cmake --build build -j $(JOBS) --target package
+
 # Proves the core needs no Qt: configured and tested without the window.
 core-test: deps-test
 	$(call CONFIGURE,core-only)
