@@ -113,18 +113,18 @@ TEST_F(ResizeTest, ScrollingMovesTheLeftAnchoredControlsAndWideningScrollsBack) 
     return scrolled > 0 && x < face.left;
   })) << "the controls did not move left after clicking the scroll bar";
 
+  const auto moved = [](Rect r, int d) { return Rect{r.left - d, r.top, r.width, r.height}; };
   // The hue bar stays anchored; the rest moves left by `d`, cut at the client's left edge.
   const auto scrolledBy = [&](int d) {
     const PickerLayout now = Layout(scrollBarHeight);
-    const auto moved = [d](Rect r) { return Rect{r.left - d, r.top, r.width, r.height}; };
     const Rect visible{0, 0, now.client.width, now.client.height - scrollBarHeight};
     return std::vector<ExpectedPicture>{
         ExpectedPicture::HueBar(now.HueImg()),
-        ExpectedPicture::ColourSquare(moved(now.ColImg()), hue).ClippedTo(visible),
-        ExpectedPicture::Filled("foreground swatch", moved(PickerLayout::FGColorPanelFace()),
+        ExpectedPicture::ColourSquare(moved(now.ColImg(), d), hue).ClippedTo(visible),
+        ExpectedPicture::Filled("foreground swatch", moved(PickerLayout::FGColorPanelFace(), d),
                                 clWhite)
             .ClippedTo(visible),
-        ExpectedPicture::Filled("background swatch", moved(PickerLayout::BGColorPanelFace()),
+        ExpectedPicture::Filled("background swatch", moved(PickerLayout::BGColorPanelFace(), d),
                                 clBlack)
             .ClippedTo(visible)};
   };
@@ -139,9 +139,20 @@ TEST_F(ResizeTest, ScrollingMovesTheLeftAnchoredControlsAndWideningScrollsBack) 
   EXPECT_TRUE(Shows(scrolledBy(clamped))) << "scrolled by " << scrolled << ", then by at most "
                                           << clamped << " at width " << wider.width;
 
+  // A press on the moved square picks by the square's own coordinates.
+  const Rect square = moved(Layout(scrollBarHeight).ColImg(), clamped);
+  Mouse().Click(OnScreen(square, 100, 50), Button::Left);
+  const TColor picked =
+      huepick::testing::ModelSquarePixel(hue, 100, square.width, 50, square.height);
+  EXPECT_TRUE(Shows({ExpectedPicture::Filled(
+      "foreground swatch", moved(PickerLayout::FGColorPanelFace(), clamped), picked)}));
+
   Window().RequestClientSize(kDesignClientSize);
   ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
-  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), ModelHueRow(20, 256)))));
+  std::vector<ExpectedPicture> unscrolled = Pictures(Layout(), ModelHueRow(20, 256));
+  unscrolled.push_back(
+      ExpectedPicture::Filled("foreground swatch", PickerLayout::FGColorPanelFace(), picked));
+  EXPECT_TRUE(Shows(unscrolled));
 }
 
 TEST_F(ResizeTest, DraggingTheFrameCornerResizesUntilTheMinimumOuterSize) {
