@@ -8,6 +8,17 @@
 
 namespace huepick {
 
+namespace {
+
+std::string SizeText(int width, int height) {
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
+}  // namespace
+
+PictureAllocationError::PictureAllocationError(int width, int height)
+    : m_message("There is not enough memory for a picture of " + SizeText(width, height) + ".") {}
+
 void PictureSurface::SetWidth(int width) { Resize(width, m_height); }
 
 void PictureSurface::SetHeight(int height) { Resize(m_width, height); }
@@ -30,10 +41,14 @@ void PictureSurface::Resize(int width, int height) {
   }
   const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (width > kMaxSide || height > kMaxSide || pixels > m_maxPixels) {
-    throw std::length_error("The picture cannot grow to " + std::to_string(width) + " x " +
-                            std::to_string(height) + " pixels.");
+    throw std::length_error("A picture cannot grow to " + SizeText(width, height) + ".");
   }
-  std::vector<std::uint32_t> resized(pixels);
+  std::vector<std::uint32_t> resized;
+  try {
+    resized.resize(pixels);
+  } catch (const std::bad_alloc&) {
+    throw PictureAllocationError(width, height);
+  }
   const int keptWidth = std::min(width, m_width);
   const int keptHeight = std::min(height, m_height);
   for (int row = 0; row < keptHeight; ++row) {

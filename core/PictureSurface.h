@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "TColor.h"
@@ -10,6 +12,17 @@
 namespace huepick {
 
 enum TPixelFormat : std::uint8_t { pfDevice, pf32bit };
+
+// Memory for a picture could not be had. Still a bad_alloc, but one that tells
+// the user what size was asked for.
+class PictureAllocationError : public std::bad_alloc {
+ public:
+  PictureAllocationError(int width, int height);
+  [[nodiscard]] const char* what() const noexcept override { return m_message.c_str(); }
+
+ private:
+  std::string m_message;
+};
 
 // The picture of an image control: a 32-bit bitmap whose rows lie top-down in
 // one block, each row Width() words of 0x00RRGGBB. It starts empty. Resizing

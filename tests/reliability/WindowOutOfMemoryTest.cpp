@@ -115,8 +115,9 @@ struct ShownReports {
   Require(reports.icon == QMessageBox::Critical, "the report has no error icon");
   Require(reports.caption == QGuiApplication::applicationDisplayName(),
           "the report is not captioned with the application's title");
-  Require(reports.message.contains(QStringLiteral("bad_alloc")),
-          "the report does not tell of the failed allocation");
+  Require(
+      reports.message.contains(QStringLiteral("not enough memory for a picture of 16384 x 16384")),
+      "the report does not tell of the failed allocation");
   Require(huepick::LastHueY == 100, "the failed render moved LastHueY");
   Require(label2->text() == caption, "the failed render changed Label2");
   Require(Pixels(colImg->Picture(), 256, 256) == square, "the failed render changed the square");
