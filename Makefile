@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DHUEPICK_WERROR=$(WERROR)
 
-.PHONY: run test core-test deps-run deps-test format format-check
+.PHONY: run test core-test bench deps-run deps-test format format-check
 
 deps-run:
 	scripts/install-deps.sh deps/build*.txt
@@ -28,6 +28,13 @@ core-test: deps-test
 	$(call CONFIGURE,core-only)
 	cmake --build build-core -j $(JOBS)
 	ctest --preset core-only -j $(JOBS)
+
+# The shipped build (Release, default x86-64 target), medians of five runs.
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+bench: deps-run
+	$(call CONFIGURE,release)
+	cmake --build build-release -j $(JOBS) --target huepick-bench
+	build-release/bin/huepick-bench $(BENCH_ARGS)
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
