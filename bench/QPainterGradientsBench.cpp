@@ -1,10 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <cstdint>
 
 #include "BenchSizes.h"
 

@@ -11,7 +11,7 @@ void TMain::DrawColImg(TColor HueColor) {
   const ControlSize size = m_platform.ColImgSize();
   PictureSurface& picture = m_platform.ColImgPicture();
   picture.GrowToAtLeast(size.Width, size.Height);
-  const ColourSquareRows square(HueColor, size.Width, size.Height);
+  ColourSquareRows square(HueColor, size.Width, size.Height);
   for (int r = 0; r < size.Height; ++r) {
     square.PaintRow(r, picture.ScanLine(r));
   }

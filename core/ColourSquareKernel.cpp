@@ -1,0 +1,261 @@
+#include "ColourSquareKernel.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "Rounded64Product.h"
+#include "TColor.h"
+
+namespace huepick {
+
+namespace {
+
+// An estimated drop column is trusted when its real-valued form lies at least
+// 1/64 from a whole column. s = c / width in single precision moves a column
+// by at most width * 2^-24 < 0.002, and the estimate is within 1e-6; anything
+// closer is settled exactly.
+constexpr std::uint32_t kSafeMargin = std::uint32_t{1} << 26U;
+constexpr std::uint32_t kSafeSpan = 0xFFFFFFFFU - 2 * kSafeMargin;
+
+// The first column whose channel lies below `level`, searched from an
+// estimate. Column 0 is at or above every level that is left, the last column
+// below it.
+int ExactDropColumn(const ChannelLevels& levels, int width, int level, int estimate) {
+  int column = std::clamp(estimate, 1, width - 1);
+  const auto atLeast = [&](int c) {
+    return Rounded64ProductAtLeast(levels.blends[c], levels.darken, level);
+  };
+  while (atLeast(column)) {
+    ++column;
+  }
+  while (!atLeast(column - 1)) {
+    --column;
+  }
+  return column;
+}
+
+// The drop column of `level`, whose estimate is `estimate`.
+inline int DropColumn(const ChannelLevels& levels, int width, int level, std::int64_t estimate) {
+  const int column = static_cast<int>(estimate >> 32U) + 1;
+  const auto fraction = static_cast<std::uint32_t>(estimate);
+  if (fraction - kSafeMargin > kSafeSpan ||
+      static_cast<unsigned>(column - 1) >= static_cast<unsigned>(width - 1)) {
+    return ExactDropColumn(levels, width, level, column);
+  }
+  return column;
+}
+
+// Columns before the first word on a cache-line boundary. Streamed stores pay
+// off only for whole lines: a line written partly by them and partly by
+// ordinary stores costs a read of memory.
+int UnalignedHead(const std::uint32_t* words, int width) {
+  constexpr std::size_t kLineBytes = 64;
+  const auto misalignment = reinterpret_cast<std::uintptr_t>(words) % kLineBytes;
+  const auto head =
+      misalignment == 0 ? 0 : static_cast<int>((kLineBytes - misalignment) / sizeof(std::uint32_t));
+  return std::min(head, width);
+}
+
+// A plane holds, per column, how many levels its channel has dropped since
+// column 0. Runs between drops are filled a vector at a time from their start;
+// a run's last vector may reach into the next run, which is filled later.
+// Runs within a row are all about as long, so each gets the same number of
+// stores (one or two vectors), and only longer ones take the loop.
+
+void FillPlaneSse2(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+  constexpr int kVector = 16;
+  const int stores = (levels.step >> 32U) + 2 > kVector ? 2 : 1;
+  const __m128i one = _mm_set1_epi8(1);
+  __m128i dropped = _mm_setzero_si128();
+  int start = 0;
+  std::int64_t estimate = levels.estimate;
+  for (int level = levels.top; level > levels.bottom; --level, estimate += levels.step) {
+    const int column = DropColumn(levels, width, level, estimate);
+    if (column - start > stores * kVector) {
+      for (int c = start; c < column; c += kVector) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + c), dropped);
+      }
+    } else {
+      for (int k = 0; k < stores; ++k) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + start + k * kVector), dropped);
+      }
+    }
+    start = column;
+    dropped = _mm_add_epi8(dropped, one);
+  }
+  for (int c = start; c < width; c += kVector) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + c), dropped);
+  }
+}
+
+void InterleaveScalar(std::uint32_t first, const std::uint8_t* red, const std::uint8_t* green,
+                      const std::uint8_t* blue, std::uint32_t* words, int from, int end) {
+  for (int c = from; c < end; ++c) {
+    words[c] = first - ScanLinePixel(red[c], green[c], blue[c]);
+  }
+}
+
+void InterleaveSse2(std::uint32_t first, const std::uint8_t* red, const std::uint8_t* green,
+                    const std::uint8_t* blue, std::uint32_t* words, int width, bool stream) {
+  const int head = UnalignedHead(words, width);
+  InterleaveScalar(first, red, green, blue, words, 0, head);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i firstWords = _mm_set1_epi32(static_cast<int>(first));
+  int c = head;
+  for (; c + 16 <= width; c += 16) {
+    const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(red + c));
+    const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(green + c));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blue + c));
+    const __m128i bgLow = _mm_unpacklo_epi8(b, g);
+    const __m128i bgHigh = _mm_unpackhi_epi8(b, g);
+    const __m128i rLow = _mm_unpacklo_epi8(r, zero);
+    const __m128i rHigh = _mm_unpackhi_epi8(r, zero);
+    const __m128i drops[4] = {_mm_unpacklo_epi16(bgLow, rLow), _mm_unpackhi_epi16(bgLow, rLow),
+                              _mm_unpacklo_epi16(bgHigh, rHigh), _mm_unpackhi_epi16(bgHigh, rHigh)};
+    auto* at = reinterpret_cast<__m128i*>(words + c);
+    for (int k = 0; k < 4; ++k) {
+      const __m128i value = _mm_sub_epi32(firstWords, drops[k]);
+      if (stream) {
+        _mm_stream_si128(at + k, value);
+      } else {
+        _mm_store_si128(at + k, value);
+      }
+    }
+  }
+  InterleaveScalar(first, red, green, blue, words, c, width);
+  if (stream) {
+    _mm_sfence();
+  }
+}
+
+__attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, std::uint8_t* plane,
+                                                   int width) {
+  constexpr int kVector = 32;
+  const int stores = (levels.step >> 32U) + 2 > kVector ? 2 : 1;
+  const __m256i one = _mm256_set1_epi8(1);
+  __m256i dropped = _mm256_setzero_si256();
+  int start = 0;
+  std::int64_t estimate = levels.estimate;
+  for (int level = levels.top; level > levels.bottom; --level, estimate += levels.step) {
+    const int column = DropColumn(levels, width, level, estimate);
+    if (column - start > stores * kVector) {
+      for (int c = start; c < column; c += kVector) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
+      }
+    } else {
+      for (int k = 0; k < stores; ++k) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + k * kVector), dropped);
+      }
+    }
+    start = column;
+    dropped = _mm256_add_epi8(dropped, one);
+  }
+  for (int c = start; c < width; c += kVector) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
+  }
+}
+
+__attribute__((target("avx2"))) void InterleaveAvx2(std::uint32_t first, const std::uint8_t* red,
+                                                    const std::uint8_t* green,
+                                                    const std::uint8_t* blue, std::uint32_t* words,
+                                                    int width, bool stream) {
+  const int head = UnalignedHead(words, width);
+  InterleaveScalar(first, red, green, blue, words, 0, head);
+  // Unpacking works within 128-bit halves; with the dwords of each input
+  // ordered so, the four outputs come out as columns 0-7, 8-15, 16-23, 24-31.
+  const __m256i order = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i firstWords = _mm256_set1_epi32(static_cast<int>(first));
+  int c = head;
+  for (; c + 32 <= width; c += 32) {
+    const __m256i r = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(red + c)), order);
+    const __m256i g = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(green + c)), order);
+    const __m256i b = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(blue + c)), order);
+    const __m256i bgLow = _mm256_unpacklo_epi8(b, g);
+    const __m256i bgHigh = _mm256_unpackhi_epi8(b, g);
+    const __m256i rLow = _mm256_unpacklo_epi8(r, zero);
+    const __m256i rHigh = _mm256_unpackhi_epi8(r, zero);
+    const __m256i drops[4] = {
+        _mm256_unpacklo_epi16(bgLow, rLow), _mm256_unpackhi_epi16(bgLow, rLow),
+        _mm256_unpacklo_epi16(bgHigh, rHigh), _mm256_unpackhi_epi16(bgHigh, rHigh)};
+    auto* at = reinterpret_cast<__m256i*>(words + c);
+    for (int k = 0; k < 4; ++k) {
+      const __m256i value = _mm256_sub_epi32(firstWords, drops[k]);
+      if (stream) {
+        _mm256_stream_si256(at + k, value);
+      } else {
+        _mm256_store_si256(at + k, value);
+      }
+    }
+  }
+  InterleaveScalar(first, red, green, blue, words, c, width);
+  if (stream) {
+    _mm_sfence();
+  }
+}
+
+bool Supports(ColourSquareKernel kernel) {
+  switch (kernel) {
+    case ColourSquareKernel::Sse2:
+      return true;
+    case ColourSquareKernel::Avx2:
+      return __builtin_cpu_supports("avx2") != 0;
+  }
+  return false;
+}
+
+ColourSquareKernelSteps StepsOf(ColourSquareKernel kernel) {
+  return kernel == ColourSquareKernel::Avx2
+             ? ColourSquareKernelSteps{FillPlaneAvx2, InterleaveAvx2}
+             : ColourSquareKernelSteps{FillPlaneSse2, InterleaveSse2};
+}
+
+struct ActiveKernel {
+  ColourSquareKernel kernel;
+  ColourSquareKernelSteps steps;
+};
+
+ActiveKernel& Active() {
+  static ActiveKernel active = [] {
+    const ColourSquareKernel best = SupportedColourSquareKernels().front();
+    return ActiveKernel{best, StepsOf(best)};
+  }();
+  return active;
+}
+
+}  // namespace
+
+const char* NameOf(ColourSquareKernel kernel) {
+  return kernel == ColourSquareKernel::Avx2 ? "Avx2" : "Sse2";
+}
+
+std::vector<ColourSquareKernel> SupportedColourSquareKernels() {
+  std::vector<ColourSquareKernel> supported;
+  for (const ColourSquareKernel kernel : {ColourSquareKernel::Avx2, ColourSquareKernel::Sse2}) {
+    if (Supports(kernel)) {
+      supported.push_back(kernel);
+    }
+  }
+  return supported;
+}
+
+ColourSquareKernel ActiveColourSquareKernel() { return Active().kernel; }
+
+void SelectColourSquareKernel(ColourSquareKernel kernel) {
+  if (!Supports(kernel)) {
+    throw std::invalid_argument(std::string("This CPU cannot run the ") + NameOf(kernel) +
+                                " colour square kernel.");
+  }
+  Active() = ActiveKernel{kernel, StepsOf(kernel)};
+}
+
+ColourSquareKernelSteps ActiveColourSquareKernelSteps() { return Active().steps; }
+
+}  // namespace huepick
