@@ -15,10 +15,10 @@ namespace huepick {
 namespace {
 
 // An estimated drop column is trusted when its real-valued form lies at least
-// 1/64 from a whole column. s = c / width in single precision moves a column
+// 1/256 from a whole column. s = c / width in single precision moves a column
 // by at most width * 2^-24 < 0.002, and the estimate is within 1e-6; anything
 // closer is settled exactly.
-constexpr std::uint32_t kSafeMargin = std::uint32_t{1} << 26U;
+constexpr std::uint32_t kSafeMargin = std::uint32_t{1} << 24U;
 constexpr std::uint32_t kSafeSpan = 0xFFFFFFFFU - 2 * kSafeMargin;
 
 // The first column whose channel lies below `level`, searched from an
@@ -64,11 +64,17 @@ int UnalignedHead(const std::uint32_t* words, int width) {
 // column 0. Runs between drops are filled a vector at a time from their start;
 // a run's last vector may reach into the next run, which is filled later.
 // Runs within a row are all about as long, so each gets the same number of
-// stores (one or two vectors), and only longer ones take the loop.
+// stores, enough for the longest, and only a longer one takes a loop.
+
+int StoresPerRun(const ChannelLevels& levels, int vectorBytes) {
+  const auto longest = static_cast<int>(
+      std::min<std::int64_t>((levels.step >> 32U) + 2, std::int64_t{kPlanePadding}));
+  return std::max(1, (longest + vectorBytes - 1) / vectorBytes);
+}
 
 void FillPlaneSse2(const ChannelLevels& levels, std::uint8_t* plane, int width) {
   constexpr int kVector = 16;
-  const int stores = (levels.step >> 32U) + 2 > kVector ? 2 : 1;
+  const int stores = StoresPerRun(levels, kVector);
   const __m128i one = _mm_set1_epi8(1);
   __m128i dropped = _mm_setzero_si128();
   int start = 0;
@@ -127,32 +133,34 @@ void InterleaveSse2(std::uint32_t first, const std::uint8_t* red, const std::uin
     }
   }
   InterleaveScalar(first, red, green, blue, words, c, width);
-  if (stream) {
-    _mm_sfence();
+}
+
+// The run of `dropped` from `start` up to `column`, which then starts the next run.
+__attribute__((target("avx2"))) inline void FillRunAvx2(std::uint8_t* plane, int stores, int column,
+                                                        int& start, __m256i& dropped) {
+  constexpr int kVector = 32;
+  if (column - start > stores * kVector) {
+    for (int c = start; c < column; c += kVector) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
+    }
+  } else {
+    for (int k = 0; k < stores; ++k) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + k * kVector), dropped);
+    }
   }
+  start = column;
+  dropped = _mm256_add_epi8(dropped, _mm256_set1_epi8(1));
 }
 
 __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, std::uint8_t* plane,
                                                    int width) {
   constexpr int kVector = 32;
-  const int stores = (levels.step >> 32U) + 2 > kVector ? 2 : 1;
-  const __m256i one = _mm256_set1_epi8(1);
+  const int stores = StoresPerRun(levels, kVector);
   __m256i dropped = _mm256_setzero_si256();
   int start = 0;
   std::int64_t estimate = levels.estimate;
   for (int level = levels.top; level > levels.bottom; --level, estimate += levels.step) {
-    const int column = DropColumn(levels, width, level, estimate);
-    if (column - start > stores * kVector) {
-      for (int c = start; c < column; c += kVector) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
-      }
-    } else {
-      for (int k = 0; k < stores; ++k) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + k * kVector), dropped);
-      }
-    }
-    start = column;
-    dropped = _mm256_add_epi8(dropped, one);
+    FillRunAvx2(plane, stores, DropColumn(levels, width, level, estimate), start, dropped);
   }
   for (int c = start; c < width; c += kVector) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
@@ -196,9 +204,6 @@ __attribute__((target("avx2"))) void InterleaveAvx2(std::uint32_t first, const s
     }
   }
   InterleaveScalar(first, red, green, blue, words, c, width);
-  if (stream) {
-    _mm_sfence();
-  }
 }
 
 bool Supports(ColourSquareKernel kernel) {

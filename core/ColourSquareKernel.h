@@ -37,15 +37,15 @@ struct ChannelLevels {
   std::int64_t step = 0;
 };
 
-// Bytes a channel plane needs beyond its width: runs are filled up to two
-// whole vectors at a time.
-inline constexpr int kPlanePadding = 64;
+// Bytes a channel plane needs beyond its width: runs are filled whole vectors
+// at a time, up to this many bytes at once.
+inline constexpr int kPlanePadding = 256;
 
 // The kernel's two steps for a row: fill a channel's plane, one byte per
 // column counting the levels dropped since column 0 (a plane of zeros stays
 // so); then subtract three planes, interleaved, from the word of column 0,
 // streaming the row's words past the cache if `stream` (worth it only for
-// pictures far larger than the cache).
+// pictures far larger than the cache; the caller fences once it is done).
 struct ColourSquareKernelSteps {
   void (*fillPlane)(const ChannelLevels& levels, std::uint8_t* plane, int width);
   void (*interleave)(std::uint32_t first, const std::uint8_t* red, const std::uint8_t* green,

@@ -1,5 +1,7 @@
 #include "ColourSquareRows.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,13 @@ ColourSquareRows::ColourSquareRows(TColor hue, int width, int height)
     }
   }
   m_planes.resize(m_channels.size() * static_cast<std::size_t>(m_width + kPlanePadding));
+}
+
+ColourSquareRows::~ColourSquareRows() {
+  // Fencing each row instead would stall every row until its stores drained.
+  if (m_stream) {
+    _mm_sfence();
+  }
 }
 
 std::uint8_t* ColourSquareRows::Plane(std::size_t channel) {

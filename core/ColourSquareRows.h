@@ -23,6 +23,10 @@ namespace huepick {
 class ColourSquareRows {
  public:
   ColourSquareRows(TColor hue, int width, int height);
+  ColourSquareRows(const ColourSquareRows&) = delete;
+  ColourSquareRows& operator=(const ColourSquareRows&) = delete;
+  // Orders the streamed stores before whatever reads the picture next.
+  ~ColourSquareRows();
 
   // Writes the `width` words of row `row` (0 <= row < height).
   void PaintRow(int row, std::uint32_t* words);
