@@ -152,14 +152,81 @@ __attribute__((target("avx2"))) inline void FillRunAvx2(std::uint8_t* plane, int
   dropped = _mm256_add_epi8(dropped, _mm256_set1_epi8(1));
 }
 
+// The drop columns of `level` down to `level` - 3 from their estimates, as
+// DropColumn finds them one by one.
+__attribute__((target("avx2"))) inline __m128i DropColumnsAvx2(const ChannelLevels& levels,
+                                                               int width, int level,
+                                                               __m256i estimates) {
+  const __m256i below = _mm256_srli_epi64(estimates, 32);
+  const __m256i fraction = _mm256_sub_epi64(
+      _mm256_and_si256(estimates, _mm256_set1_epi64x(0xFFFFFFFF)), _mm256_set1_epi64x(kSafeMargin));
+  // A negative estimate shifts to a huge `below` and fails the column test.
+  const __m256i unsafe =
+      _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi64(_mm256_setzero_si256(), fraction),
+                                      _mm256_cmpgt_epi64(fraction, _mm256_set1_epi64x(kSafeSpan))),
+                      _mm256_cmpgt_epi64(below, _mm256_set1_epi64x(width - 2)));
+  __m128i columns = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+      _mm256_add_epi64(below, _mm256_set1_epi64x(1)), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+  const int mask = _mm256_movemask_pd(_mm256_castsi256_pd(unsafe));
+  if (mask != 0) {
+    alignas(16) int settled[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(settled), columns);
+    for (int k = 0; k < 4; ++k) {
+      if ((mask & (1 << k)) != 0) {
+        settled[k] = ExactDropColumn(levels, width, level - k, settled[k]);
+      }
+    }
+    columns = _mm_load_si128(reinterpret_cast<const __m128i*>(settled));
+  }
+  return columns;
+}
+
+// Four levels at a time: their columns, run starts and lengths in vectors.
 __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, std::uint8_t* plane,
                                                    int width) {
   constexpr int kVector = 32;
   const int stores = StoresPerRun(levels, kVector);
+  const std::int64_t step = levels.step;
+  const int bottom = levels.bottom;
   __m256i dropped = _mm256_setzero_si256();
-  int start = 0;
-  std::int64_t estimate = levels.estimate;
-  for (int level = levels.top; level > levels.bottom; --level, estimate += levels.step) {
+  int level = levels.top;
+  // Lane 3: the start of the run being filled.
+  __m128i starts = _mm_setzero_si128();
+  if (level - 4 >= bottom) {
+    __m256i estimates = _mm256_setr_epi64x(levels.estimate, levels.estimate + step,
+                                           levels.estimate + 2 * step, levels.estimate + 3 * step);
+    const __m256i fourSteps = _mm256_set1_epi64x(4 * step);
+    const __m128i longRun = _mm_set1_epi32(stores * kVector);
+    for (; level - 4 >= bottom; level -= 4) {
+      const __m128i columns = DropColumnsAvx2(levels, width, level, estimates);
+      const __m128i runStarts = _mm_alignr_epi8(columns, starts, 12);
+      alignas(16) int from[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(from), runStarts);
+      const __m128i longRuns = _mm_cmpgt_epi32(_mm_sub_epi32(columns, runStarts), longRun);
+      if (_mm_movemask_ps(_mm_castsi128_ps(longRuns)) != 0) {
+        alignas(16) int to[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(to), columns);
+        for (int k = 0; k < 4; ++k) {
+          for (int c = from[k]; c < to[k]; c += kVector) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
+          }
+          dropped = _mm256_add_epi8(dropped, _mm256_set1_epi8(1));
+        }
+      } else {
+        for (const int start : from) {
+          for (int k = 0; k < stores; ++k) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + k * kVector), dropped);
+          }
+          dropped = _mm256_add_epi8(dropped, _mm256_set1_epi8(1));
+        }
+      }
+      starts = columns;
+      estimates = _mm256_add_epi64(estimates, fourSteps);
+    }
+  }
+  int start = _mm_extract_epi32(starts, 3);
+  for (std::int64_t estimate = levels.estimate + (levels.top - level) * step; level > bottom;
+       --level, estimate += step) {
     FillRunAvx2(plane, stores, DropColumn(levels, width, level, estimate), start, dropped);
   }
   for (int c = start; c < width; c += kVector) {
