@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,11 +38,17 @@ class KernelSelection {
 
 std::string KernelName(ColourSquareKernel kernel) { return NameOf(kernel); }
 
+void PrintTo(ColourSquareKernel kernel, std::ostream* os) { *os << NameOf(kernel); }
+
 struct SquareCase {
   const char* name;
   TColor hue;
   int width, height;
 };
+
+void PrintTo(const SquareCase& square, std::ostream* os) {
+  *os << square.name << " " << square.width << "x" << square.height;
+}
 
 class WholeSquareTest
     : public ::testing::TestWithParam<std::tuple<ColourSquareKernel, SquareCase>> {};
@@ -151,6 +158,8 @@ struct NearWhole {
   bool roundsUp;
 };
 
+void PrintTo(const NearWhole& near, std::ostream* os) { *os << near.name; }
+
 class NearWholeTest : public ::testing::TestWithParam<std::tuple<ColourSquareKernel, NearWhole>> {};
 
 TEST_P(NearWholeTest, ChannelFollowsTheSixtyFourBitRounding) {
@@ -197,9 +206,13 @@ TEST_P(NearWholeTest, ChannelFollowsTheSixtyFourBitRounding) {
 
 // Found by solving the model's integer equations for products just below a
 // whole number, then finding a size whose single-precision fractions give
-// those s and v.
+// those s and v. Products within half a 64-bit ulp need both fractions far
+// from short binary ones, so the smallest such square found is 18287 x 20203;
+// at 1024 or less there are none. The scaled example has the same s and v as
+// the stored one, at a width where the drop columns are estimated.
 const NearWhole kNearWholes[] = {
     {"StoredExample", 110, 11, 29, 1, 5, 160, false},
+    {"StoredExampleScaled", 110, 1243, 3277, 418, 2090, 160, false},
     {"RoundsUpAt18287", 142, 360, 18287, 1101, 20203, 239, true},
 };
 
@@ -217,6 +230,8 @@ struct ProductCase {
   int whole;
   int truncated;
 };
+
+void PrintTo(const ProductCase& product, std::ostream* os) { *os << product.name; }
 
 class Rounded64ProductTest : public ::testing::TestWithParam<ProductCase> {};
 
