@@ -38,8 +38,6 @@ class KernelSelection {
 
 std::string KernelName(ColourSquareKernel kernel) { return NameOf(kernel); }
 
-void PrintTo(ColourSquareKernel kernel, std::ostream* os) { *os << NameOf(kernel); }
-
 struct SquareCase {
   const char* name;
   TColor hue;
