@@ -278,6 +278,8 @@ bool Supports(ColourSquareKernel kernel) {
     case ColourSquareKernel::Sse2:
       return true;
     case ColourSquareKernel::Avx2:
+      // Also checks that the system saves the wide registers.
+      __builtin_cpu_init();
       return __builtin_cpu_supports("avx2") != 0;
   }
   return false;
