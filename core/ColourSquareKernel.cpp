@@ -135,18 +135,18 @@ void InterleaveSse2(std::uint32_t first, const std::uint8_t* red, const std::uin
   InterleaveScalar(first, red, green, blue, words, c, width);
 }
 
-// The run of `dropped` from `start` up to `column`, which then starts the next run.
-__attribute__((target("avx2"))) inline void FillRunAvx2(std::uint8_t* plane, int stores, int column,
-                                                        int& start, __m256i& dropped) {
+// The run of `dropped` from `start` up to `column`, which then starts the next
+// run: two stores cover most runs, and a longer one takes a loop.
+__attribute__((target("avx2"))) inline void FillRunAvx2(std::uint8_t* plane, int column, int& start,
+                                                        __m256i& dropped) {
   constexpr int kVector = 32;
-  if (column - start > stores * kVector) {
+  if (column - start > 2 * kVector) {
     for (int c = start; c < column; c += kVector) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
     }
   } else {
-    for (int k = 0; k < stores; ++k) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + k * kVector), dropped);
-    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start), dropped);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + kVector), dropped);
   }
   start = column;
   dropped = _mm256_add_epi8(dropped, _mm256_set1_epi8(1));
@@ -185,7 +185,6 @@ __attribute__((target("avx2"))) inline __m128i DropColumnsAvx2(const ChannelLeve
 __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, std::uint8_t* plane,
                                                    int width) {
   constexpr int kVector = 32;
-  const int stores = StoresPerRun(levels, kVector);
   const std::int64_t step = levels.step;
   const int bottom = levels.bottom;
   __m256i dropped = _mm256_setzero_si256();
@@ -196,7 +195,8 @@ __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, 
     __m256i estimates = _mm256_setr_epi64x(levels.estimate, levels.estimate + step,
                                            levels.estimate + 2 * step, levels.estimate + 3 * step);
     const __m256i fourSteps = _mm256_set1_epi64x(4 * step);
-    const __m128i longRun = _mm_set1_epi32(stores * kVector);
+    const __m128i longRun = _mm_set1_epi32(2 * kVector);
+    const __m256i one = _mm256_set1_epi8(1);
     for (; level - 4 >= bottom; level -= 4) {
       const __m128i columns = DropColumnsAvx2(levels, width, level, estimates);
       const __m128i runStarts = _mm_alignr_epi8(columns, starts, 12);
@@ -210,14 +210,13 @@ __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, 
           for (int c = from[k]; c < to[k]; c += kVector) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
           }
-          dropped = _mm256_add_epi8(dropped, _mm256_set1_epi8(1));
+          dropped = _mm256_add_epi8(dropped, one);
         }
       } else {
         for (const int start : from) {
-          for (int k = 0; k < stores; ++k) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + k * kVector), dropped);
-          }
-          dropped = _mm256_add_epi8(dropped, _mm256_set1_epi8(1));
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start), dropped);
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + kVector), dropped);
+          dropped = _mm256_add_epi8(dropped, one);
         }
       }
       starts = columns;
@@ -227,7 +226,7 @@ __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, 
   int start = _mm_extract_epi32(starts, 3);
   for (std::int64_t estimate = levels.estimate + (levels.top - level) * step; level > bottom;
        --level, estimate += step) {
-    FillRunAvx2(plane, stores, DropColumn(levels, width, level, estimate), start, dropped);
+    FillRunAvx2(plane, DropColumn(levels, width, level, estimate), start, dropped);
   }
   for (int c = start; c < width; c += kVector) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
