@@ -29,7 +29,7 @@ void BM_DrawColImg(benchmark::State& state) {
   }
   CountPixels(state, std::int64_t{width} * height);
 }
-BENCHMARK(BM_DrawColImg)->Apply(SquareSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawColImg)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReferenceColImg(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
@@ -42,7 +42,7 @@ void BM_ReferenceColImg(benchmark::State& state) {
   }
   CountPixels(state, std::int64_t{width} * height);
 }
-BENCHMARK(BM_ReferenceColImg)->Apply(SquareSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceColImg)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What no painter of this many words can beat.
 void BM_Memset(benchmark::State& state) {
@@ -57,7 +57,7 @@ void BM_Memset(benchmark::State& state) {
   }
   CountPixels(state, std::int64_t{width} * height);
 }
-BENCHMARK(BM_Memset)->Apply(SquareSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memset)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace huepick::bench

@@ -20,7 +20,11 @@ void BM_DrawHueImg(benchmark::State& state) {
   }
   CountPixels(state, std::int64_t{width} * height);
 }
-BENCHMARK(BM_DrawHueImg)->Args({41, 256})->Args({41, 2089})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawHueImg)
+    ->Args({41, 256})
+    ->Args({41, 2089})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace huepick::bench

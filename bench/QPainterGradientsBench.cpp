@@ -13,7 +13,8 @@ namespace huepick::bench {
 namespace {
 
 // How a toolkit would paint the square: white to the hue across, then
-// transparent to black down, both as gradients. Close, not exact.
+// transparent to black down, both as gradients. Close, not exact. Qt may
+// spread the fills over threads, so real time is what counts.
 void BM_QPainterGradients(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
   const auto height = static_cast<int>(state.range(1));
@@ -36,7 +37,7 @@ void BM_QPainterGradients(benchmark::State& state) {
   }
   CountPixels(state, std::int64_t{width} * height);
 }
-BENCHMARK(BM_QPainterGradients)->Apply(SquareSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterGradients)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace huepick::bench

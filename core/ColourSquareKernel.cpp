@@ -277,7 +277,8 @@ bool Supports(ColourSquareKernel kernel) {
     case ColourSquareKernel::Sse2:
       return true;
     case ColourSquareKernel::Avx2:
-      // Also checks that the system saves the wide registers.
+      // May run before libgcc's own start-up code has looked at the CPU. The
+      // answer also says whether the system saves the wide registers.
       __builtin_cpu_init();
       return __builtin_cpu_supports("avx2") != 0;
   }
