@@ -3,7 +3,6 @@
 #include <immintrin.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "Rounded64Product.h"
 
@@ -67,8 +66,9 @@ void ColourSquareRows::PaintRow(int row, std::uint32_t* words) {
       const double columnsPerBlend = static_cast<double>(m_width) / (255 - channel.hue);
       const double columnsPerLevel = columnsPerBlend / levels.darken;
       const double topColumn = 255.0 * columnsPerBlend - levels.top * columnsPerLevel;
-      levels.estimate = std::llround(std::ldexp(topColumn, 32));
-      levels.step = std::llround(std::ldexp(columnsPerLevel, 32));
+      // Into 32.32 fixed point; the truncation is far inside the estimate's error.
+      levels.estimate = static_cast<std::int64_t>(topColumn * 0x1p32);
+      levels.step = static_cast<std::int64_t>(columnsPerLevel * 0x1p32);
     }
     m_kernel.fillPlane(levels, Plane(k), m_width);
   }

@@ -29,9 +29,9 @@ inline bool Rounded64ProductAtLeast(double a, double b, int n) {
 // trunc(round64(a * b)).
 inline int TruncRounded64Product(double a, double b) {
   const double product = a * b;
-  const double whole = std::floor(product);
-  const int truncated = static_cast<int>(whole);
-  if (product == whole && truncated > 0 && -std::fma(a, b, -product) > HalfUlp64Below(truncated)) {
+  const int truncated = static_cast<int>(product);
+  if (product == truncated && truncated > 0 &&
+      -std::fma(a, b, -product) > HalfUlp64Below(truncated)) {
     return truncated - 1;
   }
   return truncated;
