@@ -135,18 +135,29 @@ void InterleaveSse2(std::uint32_t first, const std::uint8_t* red, const std::uin
   InterleaveScalar(first, red, green, blue, words, c, width);
 }
 
-// The run of `dropped` from `start` up to `column`, which then starts the next
-// run: two stores cover most runs, and a longer one takes a loop.
-__attribute__((target("avx2"))) inline void FillRunAvx2(std::uint8_t* plane, int column, int& start,
-                                                        __m256i& dropped) {
+// Fills columns [from, to) of a plane whose start is 32-byte aligned, with one
+// unaligned store and then aligned ones, which never split a cache line.
+__attribute__((target("avx2"))) inline void FillLongRunAvx2(std::uint8_t* plane, int from, int to,
+                                                            __m256i dropped) {
   constexpr int kVector = 32;
-  if (column - start > 2 * kVector) {
-    for (int c = start; c < column; c += kVector) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
-    }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + from), dropped);
+  for (int c = (from & -kVector) + kVector; c < to; c += kVector) {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
+  }
+}
+
+// The run of `dropped` from `start` up to `column`, which then starts the next
+// run: `reach` bytes, one or two vectors, cover most runs; a longer one loops.
+__attribute__((target("avx2"))) inline void FillRunAvx2(std::uint8_t* plane, int reach, int column,
+                                                        int& start, __m256i& dropped) {
+  constexpr int kVector = 32;
+  if (column - start > reach) {
+    FillLongRunAvx2(plane, start, column, dropped);
   } else {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start), dropped);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + kVector), dropped);
+    if (reach > kVector) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + kVector), dropped);
+    }
   }
   start = column;
   dropped = _mm256_add_epi8(dropped, _mm256_set1_epi8(1));
@@ -187,6 +198,9 @@ __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, 
   constexpr int kVector = 32;
   const std::int64_t step = levels.step;
   const int bottom = levels.bottom;
+  // Runs in a row are about equally long: one store covers each in the dense
+  // rows, two in the rest.
+  const int reach = (step >> 32U) + 2 > kVector ? 2 * kVector : kVector;
   __m256i dropped = _mm256_setzero_si256();
   int level = levels.top;
   // Lane 3: the start of the run being filled.
@@ -195,7 +209,7 @@ __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, 
     __m256i estimates = _mm256_setr_epi64x(levels.estimate, levels.estimate + step,
                                            levels.estimate + 2 * step, levels.estimate + 3 * step);
     const __m256i fourSteps = _mm256_set1_epi64x(4 * step);
-    const __m128i longRun = _mm_set1_epi32(2 * kVector);
+    const __m128i longRun = _mm_set1_epi32(reach);
     const __m256i one = _mm256_set1_epi8(1);
     for (; level - 4 >= bottom; level -= 4) {
       const __m128i columns = DropColumnsAvx2(levels, width, level, estimates);
@@ -207,15 +221,15 @@ __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, 
         alignas(16) int to[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(to), columns);
         for (int k = 0; k < 4; ++k) {
-          for (int c = from[k]; c < to[k]; c += kVector) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
-          }
+          FillLongRunAvx2(plane, from[k], to[k], dropped);
           dropped = _mm256_add_epi8(dropped, one);
         }
       } else {
         for (const int start : from) {
           _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start), dropped);
-          _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + kVector), dropped);
+          if (reach > kVector) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + kVector), dropped);
+          }
           dropped = _mm256_add_epi8(dropped, one);
         }
       }
@@ -226,11 +240,9 @@ __attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, 
   int start = _mm_extract_epi32(starts, 3);
   for (std::int64_t estimate = levels.estimate + (levels.top - level) * step; level > bottom;
        --level, estimate += step) {
-    FillRunAvx2(plane, DropColumn(levels, width, level, estimate), start, dropped);
+    FillRunAvx2(plane, reach, DropColumn(levels, width, level, estimate), start, dropped);
   }
-  for (int c = start; c < width; c += kVector) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
-  }
+  FillLongRunAvx2(plane, start, width, dropped);
 }
 
 __attribute__((target("avx2"))) void InterleaveAvx2(std::uint32_t first, const std::uint8_t* red,

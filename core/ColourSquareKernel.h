@@ -38,7 +38,7 @@ struct ChannelLevels {
 };
 
 // Bytes a channel plane needs beyond its width: runs are filled whole vectors
-// at a time, up to this many bytes at once.
+// at a time, up to this many bytes at once. Planes start on this boundary too.
 inline constexpr int kPlanePadding = 256;
 
 // The kernel's two steps for a row: fill a channel's plane, one byte per

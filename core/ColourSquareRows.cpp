@@ -29,7 +29,10 @@ ColourSquareRows::ColourSquareRows(TColor hue, int width, int height)
       channel.blends[static_cast<std::size_t>(c)] = hues[k] * s + (1.0 - s) * 255.0;
     }
   }
-  m_planes.resize(m_channels.size() * static_cast<std::size_t>(m_width + kPlanePadding));
+  // Whole padding blocks, from an aligned start, so every plane is aligned.
+  m_planeStride =
+      static_cast<std::size_t>((m_width + 2 * kPlanePadding - 1) / kPlanePadding) * kPlanePadding;
+  m_planes.resize(m_channels.size() * m_planeStride + kPlanePadding);
 }
 
 ColourSquareRows::~ColourSquareRows() {
@@ -40,7 +43,10 @@ ColourSquareRows::~ColourSquareRows() {
 }
 
 std::uint8_t* ColourSquareRows::Plane(std::size_t channel) {
-  return m_planes.data() + channel * static_cast<std::size_t>(m_width + kPlanePadding);
+  const auto address = reinterpret_cast<std::uintptr_t>(m_planes.data());
+  const auto misalignment = address % kPlanePadding;
+  const std::size_t offset = misalignment == 0 ? 0 : kPlanePadding - misalignment;
+  return m_planes.data() + offset + channel * m_planeStride;
 }
 
 void ColourSquareRows::PaintRow(int row, std::uint32_t* words) {

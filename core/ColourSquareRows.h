@@ -52,6 +52,7 @@ class ColourSquareRows {
   // Which of m_channels red, green and blue are.
   std::array<std::size_t, 3> m_channelOf{};
   std::vector<std::uint8_t> m_planes;
+  std::size_t m_planeStride = 0;
 };
 
 }  // namespace huepick
