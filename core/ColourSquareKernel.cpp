@@ -65,7 +65,6 @@ int UnalignedHead(const std::uint32_t* words, int width) {
 // a run's last vector may reach into the next run, which is filled later.
 // Runs within a row are all about as long, so each gets the same number of
 // stores, enough for the longest, and only a longer one takes a loop.
-
 int StoresPerRun(const ChannelLevels& levels, int vectorBytes) {
   const auto longest = static_cast<int>(
       std::min<std::int64_t>((levels.step >> 32U) + 2, std::int64_t{kPlanePadding}));

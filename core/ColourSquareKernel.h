@@ -30,9 +30,9 @@ struct ChannelLevels {
   double darken = 0;
   int top = 0;
   int bottom = 0;
-  // The drop column of level `top` as a real number, in 32.32 fixed point,
-  // and how much it grows per level down; exact columns lie within 1e-6 of
-  // these estimates.
+  // Where level `top` is left, as a real-valued column in 32.32 fixed point,
+  // and how much that grows per level down; within 1e-6 of a column of the
+  // true values. The drop column is the next whole column after it.
   std::int64_t estimate = 0;
   std::int64_t step = 0;
 };
