@@ -15,13 +15,18 @@ deps-test:
 run: deps-run
 	$(call CONFIGURE,dev)
 	cmake --build build -j $(JOBS)
-	@if [ -x build/bin/huepick ]; then build/bin/huepick; \
-	else echo "Only the picker core is built so far: there is no window to run yet."; fi
+	build/bin/huepick
 
 test: deps-test
 	$(call CONFIGURE,dev)
 	cmake --build build -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+
+# The Debian package, build/huepick_<version>_<arch>.deb, for `apt install ./build/huepick_*.deb`.
+.PHONY: package
+package: deps-run
+	$(call CONFIGURE,dev)
+	cmake --build build -j $(JOBS) --target package
 
 # Proves the core needs no Qt: configured and tested without the window.
 core-test: deps-test

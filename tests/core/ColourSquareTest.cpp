@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <ostream>
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
@@ -49,6 +49,11 @@ struct KnownPixel {
   TColor hue;
   int width, height, c, r;
   int red, green, blue;
+
+  friend std::ostream& operator<<(std::ostream& out, const KnownPixel& known) {
+    return out << known.width << "x" << known.height << " at (" << known.c << ", " << known.r
+               << ")";
+  }
 };
 
 class ColourSquareKnownPixelTest : public ColourSquareFixture,
@@ -136,7 +141,7 @@ TEST_F(ColourSquareFixture, LargeSizesMatchTheModel) {
   };
   for (const Size size : {Size{256, 256}, Size{1024, 1024}, Size{1023, 777}, Size{1031, 1},
                           Size{1, 1500}, Size{2049, 300}, Size{3759, 64}, Size{333, 2089}}) {
-    for (const TColor hue : {kRed, MakeColor(0, 5, 255), MakeColor(77, 255, 0)}) {
+    for (const TColor hue : {kRed, MakeColor(0, 5, 255), MakeColor(77, 255, 0), 0xC3FF4080U}) {
       Paint(hue, size.width, size.height);
       ExpectMatchesModel(hue, size.width, size.height);
       if (HasFatalFailure()) {
@@ -173,24 +178,30 @@ TEST_F(ColourSquareFixture, WiderButShorterPictureGetsOnlyItsHeightRaised) {
   ExpectMatchesModel(kRed, 200, 250);
 }
 
-TEST_F(ColourSquareFixture, ShowsTheElapsedTicksAndRepaints) {
-  platform.ticks = {5000, 5017};
+struct TickReadings {
+  const char* name;
+  std::uint32_t start, end;
+  const char* caption;
+};
+
+class RenderTimeTest : public ColourSquareFixture,
+                       public ::testing::WithParamInterface<TickReadings> {};
+
+TEST_P(RenderTimeTest, ShowsTheElapsedTicksAndRepaints) {
+  const TickReadings& readings = GetParam();
+  platform.ticks = {readings.start, readings.end};
   Paint(kRed, 10, 10);
-  EXPECT_EQ(platform.label2Caption, "17");
+  EXPECT_EQ(platform.label2Caption, readings.caption);
   EXPECT_EQ(platform.colImgRepaints, 1);
 }
 
-TEST_F(ColourSquareFixture, RenderWithinOneTickShowsZero) {
-  platform.ticks = {42, 42};
-  Paint(kRed, 10, 10);
-  EXPECT_EQ(platform.label2Caption, "0");
-}
-
-TEST_F(ColourSquareFixture, CounterWrapStillGivesTheElapsedTime) {
-  platform.ticks = {0xFFFFFFFFU - 5, 5};
-  Paint(kRed, 10, 10);
-  EXPECT_EQ(platform.label2Caption, "11");
-}
+INSTANTIATE_TEST_SUITE_P(Readings, RenderTimeTest,
+                         ::testing::Values(TickReadings{"Plain", 5000, 5017, "17"},
+                                           TickReadings{"WithinOneTick", 42, 42, "0"},
+                                           TickReadings{"CounterWraps", 0xFFFFFFFFU - 5, 5, "11"}),
+                         [](const ::testing::TestParamInfo<TickReadings>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(ColourSquareFixture, EmptySquareStillShowsTimeAndRepaints) {
   platform.ticks = {7, 9};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
+#include <ostream>
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
@@ -17,6 +17,10 @@ struct KnownRow {
   int height;
   int row;
   int red, green, blue;
+
+  friend std::ostream& operator<<(std::ostream& out, const KnownRow& known) {
+    return out << "row " << known.row << " of " << known.height;
+  }
 };
 
 class HueBarKnownRowTest : public ::testing::TestWithParam<KnownRow> {};

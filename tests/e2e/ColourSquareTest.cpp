@@ -1,0 +1,199 @@
+#include "ExactModel.h"
+#include "PickerTest.h"
+
+namespace huepick::e2e {
+namespace {
+
+using huepick::testing::ModelHueRow;
+using huepick::testing::ModelSquarePixel;
+
+class ColourSquareTest : public PickerTest {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
+    ASSERT_TRUE(Shows(Pictures(Layout(), MakeColor(255, 0, 0))));
+  }
+
+  // Selects a row of the bar and waits until the square shows its hue.
+  void SelectRow(int row) {
+    Mouse().Click(OnScreen(Layout().HueImg(), 20, row), Button::Left);
+    ASSERT_TRUE(Shows(Pictures(Layout(), Hue(row))));
+  }
+
+  TColor Hue(int row) { return ModelHueRow(row, Layout().HueImg().height); }
+  Point OnSquare(int c, int r) { return OnScreen(Layout().ColImg(), c, r); }
+  TColor SquarePixel(TColor hue, int c, int r) {
+    const Rect square = Layout().ColImg();
+    return ModelSquarePixel(hue, c, square.width, r, square.height);
+  }
+
+  static ExpectedPicture Foreground(TColor colour) {
+    return ExpectedPicture::Filled("foreground swatch", PickerLayout::FGColorPanelFace(), colour);
+  }
+  static ExpectedPicture Background(TColor colour) {
+    return ExpectedPicture::Filled("background swatch", PickerLayout::BGColorPanelFace(), colour);
+  }
+};
+
+struct SquarePress {
+  const char* name;
+  int hueRow;
+  Button button;
+  int c;
+  int r;
+};
+
+class ColourSquarePressTest : public ColourSquareTest,
+                              public ::testing::WithParamInterface<SquarePress> {};
+
+TEST_P(ColourSquarePressTest, PressSetsTheSwatchOfItsButtonOnly) {
+  const SquarePress press = GetParam();
+  ASSERT_NO_FATAL_FAILURE(SelectRow(press.hueRow));
+  Mouse().Click(OnSquare(press.c, press.r), press.button);
+  const TColor picked = SquarePixel(Hue(press.hueRow), press.c, press.r);
+  EXPECT_TRUE(Shows({Foreground(press.button == Button::Left ? picked : clWhite),
+                     Background(press.button == Button::Right ? picked : clBlack)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, ColourSquarePressTest,
+    ::testing::Values(SquarePress{"LeftTopRightCorner", 0, Button::Left, 255, 0},
+                      SquarePress{"LeftMiddle", 142, Button::Left, 128, 128},
+                      SquarePress{"LeftBottomRow", 99, Button::Left, 37, 255},
+                      SquarePress{"RightTopLeftCorner", 60, Button::Right, 0, 0},
+                      SquarePress{"RightInside", 142, Button::Right, 201, 13},
+                      SquarePress{"RightBottomRightCorner", 230, Button::Right, 255, 255}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ColourSquareTest, LeftDragFollowsThePointerAndKeepsTheLastColourInside) {
+  ASSERT_NO_FATAL_FAILURE(SelectRow(170));
+  const TColor hue = Hue(170);
+  Mouse().MoveTo(OnSquare(10, 10));
+  Mouse().Press(Button::Left);
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(hue, 10, 10))}));
+  Mouse().MoveTo(OnSquare(100, 50));
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(hue, 100, 50))}));
+  Mouse().MoveTo(OnSquare(200, 230));
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(hue, 200, 230))}));
+
+  // Out of the square to the left, then below it, then over the hue bar.
+  Mouse().MoveTo(OnSquare(-8, 120));
+  Mouse().MoveTo(OnSquare(120, 262));
+  Mouse().MoveTo(OnScreen(Layout().HueImg(), 20, 40));
+  Mouse().Release(Button::Left);
+  ASSERT_NO_FATAL_FAILURE(SettleInput(Button::Right));
+  EXPECT_TRUE(Shows({Foreground(SquarePixel(hue, 200, 230))}));
+  // The drag that ended over the bar selected no hue there.
+  EXPECT_TRUE(Shows(Pictures(Layout(), hue)));
+}
+
+TEST_F(ColourSquareTest, QuickDragsEndOnTheLastPixelTheyReached) {
+  const TColor red = Hue(0);
+  for (const Button button : {Button::Left, Button::Right}) {
+    Mouse().MoveTo(OnSquare(0, 255));
+    Mouse().Press(button);
+    for (int step = 1; step <= 200; ++step) {
+      Mouse().MoveTo(OnSquare(step, 255 - step));
+    }
+    Mouse().Release(button);
+  }
+  EXPECT_TRUE(
+      Shows({Foreground(SquarePixel(red, 200, 55)), Background(SquarePixel(red, 200, 55))}));
+}
+
+TEST_F(ColourSquareTest, RightDragSetsTheBackgroundWhileOverTheSquare) {
+  const TColor red = Hue(0);
+  Mouse().MoveTo(OnSquare(5, 5));
+  Mouse().Press(Button::Right);
+  ASSERT_TRUE(Shows({Background(SquarePixel(red, 5, 5))}));
+  Mouse().MoveTo(OnSquare(150, 200));
+  ASSERT_TRUE(Shows({Background(SquarePixel(red, 150, 200))}));
+  Mouse().MoveTo(OnSquare(-8, 100));
+  Mouse().MoveTo(OnSquare(60, 70));
+  EXPECT_TRUE(Shows({Background(SquarePixel(red, 60, 70)), Foreground(clWhite)}));
+  Mouse().Release(Button::Right);
+}
+
+TEST_F(ColourSquareTest, RightDragFromTheHueBarSetsTheBackgroundOverTheSquare) {
+  // A right press captures nothing, so the moves reach whatever is under the pointer.
+  ASSERT_NO_FATAL_FAILURE(SelectRow(100));
+  const TColor hue = Hue(100);
+  Mouse().MoveTo(OnScreen(Layout().HueImg(), 20, 30));
+  Mouse().Press(Button::Right);
+  Mouse().MoveTo(OnSquare(240, 20));
+  ASSERT_TRUE(Shows({Background(SquarePixel(hue, 240, 20))}));
+  Mouse().MoveTo(OnSquare(120, 60));
+  EXPECT_TRUE(Shows({Background(SquarePixel(hue, 120, 60)), Foreground(clWhite)}));
+  Mouse().Release(Button::Right);
+  EXPECT_TRUE(Shows(Pictures(Layout(), hue)));
+}
+
+TEST_F(ColourSquareTest, TheButtonJustPressedPicksTheSwatchAndLeftWinsInMoves) {
+  const TColor red = Hue(0);
+  // Right first, then left on top of it.
+  Mouse().MoveTo(OnSquare(30, 30));
+  Mouse().Press(Button::Right);
+  ASSERT_TRUE(Shows({Background(SquarePixel(red, 30, 30))}));
+  Mouse().MoveTo(OnSquare(40, 45));
+  ASSERT_TRUE(Shows({Background(SquarePixel(red, 40, 45))}));
+  Mouse().Press(Button::Left);
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(red, 40, 45))}));
+  Mouse().MoveTo(OnSquare(60, 70));
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(red, 60, 70)), Background(SquarePixel(red, 40, 45))}));
+  Mouse().Release(Button::Left);
+  Mouse().Release(Button::Right);
+
+  // Left first, then right on top of it.
+  Mouse().MoveTo(OnSquare(80, 90));
+  Mouse().Press(Button::Left);
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(red, 80, 90))}));
+  Mouse().MoveTo(OnSquare(100, 110));
+  ASSERT_TRUE(Shows({Foreground(SquarePixel(red, 100, 110))}));
+  Mouse().Press(Button::Right);
+  ASSERT_TRUE(Shows({Background(SquarePixel(red, 100, 110))}));
+  Mouse().MoveTo(OnSquare(130, 140));
+  EXPECT_TRUE(
+      Shows({Foreground(SquarePixel(red, 130, 140)), Background(SquarePixel(red, 100, 110))}));
+  Mouse().Release(Button::Right);
+  Mouse().Release(Button::Left);
+}
+
+TEST_F(ColourSquareTest, SecondPressOfADoubleClickPicksToo) {
+  const TColor red = Hue(0);
+  Mouse().Click(OnSquare(40, 40), Button::Right);
+  Mouse().Click(OnSquare(42, 41), Button::Right);
+  EXPECT_TRUE(Shows({Background(SquarePixel(red, 42, 41))}));
+}
+
+TEST_F(ColourSquareTest, RightDragReachesTheSquareOnceTheLeftButtonLetsGo) {
+  // GIVEN a left drag from the hue bar with the right button pressed as well,
+  // WHEN the left button is released, THEN the capture ends and the moves of
+  // the right-button drag reach the square under the pointer.
+  Mouse().MoveTo(OnScreen(Layout().HueImg(), 20, 40));
+  Mouse().Press(Button::Left);
+  ASSERT_TRUE(Shows(Pictures(Layout(), Hue(40))));
+  Mouse().Press(Button::Right);
+  Mouse().Release(Button::Left);
+  Mouse().MoveTo(OnSquare(100, 100));
+  EXPECT_TRUE(Shows({Background(SquarePixel(Hue(40), 100, 100)), Foreground(clWhite)}));
+  Mouse().Release(Button::Right);
+}
+
+TEST_F(ColourSquareTest, MiddlePressAndPlainMovesSetNoSwatch) {
+  Mouse().Click(OnSquare(200, 20), Button::Middle);
+  Mouse().MoveTo(OnSquare(100, 100));
+  Mouse().MoveTo(OnSquare(30, 200));
+  ASSERT_NO_FATAL_FAILURE(SettleInput(Button::Right));
+  EXPECT_TRUE(Shows({Foreground(clWhite)}));
+
+  Mouse().Click(OnSquare(200, 20), Button::Middle);
+  Mouse().MoveTo(OnSquare(90, 150));
+  ASSERT_NO_FATAL_FAILURE(SettleInput(Button::Left));
+  // Still the grey ramp colour that settling the input left in the background swatch.
+  const Rect square = Layout().ColImg();
+  EXPECT_TRUE(Shows({Background(SquarePixel(clBlack, 0, square.height / 3))}));
+}
+
+}  // namespace
+}  // namespace huepick::e2e

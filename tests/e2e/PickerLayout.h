@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Geometry.h"
+
+namespace huepick::e2e {
+
+// Where the picker's controls sit in a client area of `client` size, with a
+// horizontal scroll bar `scrollBarHeight` pixels high along its bottom (0
+// when none shows). Client-area coordinates. The hue bar keeps its width and
+// its margins to the right and bottom; the square its margins to all edges.
+struct PickerLayout {
+  Size client;
+  int scrollBarHeight = 0;
+
+  [[nodiscard]] int PictureHeight() const { return client.height - 71 - scrollBarHeight; }
+  [[nodiscard]] Rect HueImg() const { return {client.width - 57, 48, 41, PictureHeight()}; }
+  [[nodiscard]] Rect ColImg() const { return {16, 48, client.width - 81, PictureHeight()}; }
+  // The swatches are 25 x 17 with a one-pixel frame around the colour.
+  [[nodiscard]] static Rect FGColorPanelFace() { return {97, 17, 23, 15}; }
+  [[nodiscard]] static Rect BGColorPanelFace() { return {129, 17, 23, 15}; }
+};
+
+// Client size at start-up, and the narrowest width that needs no scroll bar:
+// the right edge of the render-time label.
+inline constexpr Size kDesignClientSize{337, 327};
+inline constexpr int kScrollFreeClientWidth = 297;
+
+}  // namespace huepick::e2e

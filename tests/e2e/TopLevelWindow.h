@@ -1,0 +1,58 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Geometry.h"
+#include "XConnection.h"
+
+namespace huepick::e2e {
+
+// A managed top-level window as the X server and the window manager see it,
+// and the requests a person makes of it through the window manager.
+class TopLevelWindow {
+ public:
+  // The managed window whose _NET_WM_NAME is `caption`, if any, viewable or not.
+  static std::optional<TopLevelWindow> Find(XConnection& x, const std::string& caption);
+
+  // The client area, inside the frame, in screen coordinates.
+  [[nodiscard]] Rect ClientArea() const;
+  // Left, right, top and bottom frame widths as the window manager reports them.
+  struct Frame {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+  };
+  [[nodiscard]] Frame FrameExtents() const;
+  [[nodiscard]] Rect OuterArea() const;
+
+  [[nodiscard]] bool IsShown() const;
+  [[nodiscard]] bool IsMaximised() const;
+  [[nodiscard]] bool IsMinimised() const;
+  [[nodiscard]] std::string ResourceClass() const;
+  // What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS).
+  [[nodiscard]] bool Allows(const std::string& action) const;
+  // Width and height of each image in _NET_WM_ICON.
+  [[nodiscard]] std::vector<Size> IconSizes() const;
+
+  void RequestClientSize(Size size) const;
+  void RequestMaximise() const;
+  void RequestRestore() const;
+  void RequestActivate() const;
+  void RequestClose() const;
+
+ private:
+  TopLevelWindow(XConnection& x, Window id) : m_x(&x), m_id(id) {}
+
+  [[nodiscard]] bool HasState(const char* state) const;
+  void ChangeMaximised(long action) const;
+
+  XConnection* m_x;
+  Window m_id;
+};
+
+}  // namespace huepick::e2e

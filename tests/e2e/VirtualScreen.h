@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ChildProcess.h"
+
+namespace huepick::e2e {
+
+// An Xvfb server on a display number of its own choosing, so that tests can
+// run side by side.
+class VirtualScreen {
+ public:
+  static constexpr int kWidth = 3840;
+  static constexpr int kHeight = 2160;
+
+  explicit VirtualScreen(const std::string& artifactDir);
+
+  // ":N", ready for connections.
+  [[nodiscard]] const std::string& DisplayName() const { return m_displayName; }
+
+ private:
+  std::unique_ptr<ChildProcess> m_server;
+  std::string m_displayName;
+};
+
+}  // namespace huepick::e2e

@@ -1,0 +1,78 @@
+#include "WindowManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "Deadline.h"
+
+namespace huepick::e2e {
+namespace {
+
+std::string Configuration(const WindowManager::Rules& rules) {
+  std::string applications;
+  if (rules.start != WindowManager::StartState::AsAsked) {
+    const std::string setting = rules.start == WindowManager::StartState::Maximised
+                                    ? "<maximized>yes</maximized>"
+                                    : "<iconic>yes</iconic>";
+    applications = "    <application class=\"" + rules.windowClass + "\">\n      " + setting +
+                   "\n    </application>\n";
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+         "  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>\n"
+         "  <placement><policy>Smart</policy></placement>\n"
+         "  <theme><name>Clearlooks</name><animateIconify>no</animateIconify></theme>\n"
+         "  <desktops><number>1</number></desktops>\n"
+         "  <keyboard></keyboard>\n"
+         // Only the frame's bottom-right corner reacts to the pointer: a person's resize.
+         "  <mouse>\n"
+         "    <dragThreshold>1</dragThreshold>\n"
+         "    <context name=\"BRCorner\">\n"
+         "      <mousebind button=\"Left\" action=\"Drag\"><action name=\"Resize\"/></mousebind>\n"
+         "    </context>\n"
+         "  </mouse>\n"
+         "  <applications>\n" +
+         applications +
+         "  </applications>\n"
+         "</openbox_config>\n";
+}
+
+// Openbox announces itself on the root window once it manages the screen.
+bool ManagerRunning(XConnection& x) {
+  const auto check = x.WindowList(x.Root(), "_NET_SUPPORTING_WM_CHECK");
+  if (check.empty()) {
+    return false;
+  }
+  const auto self = x.WindowList(check.front(), "_NET_SUPPORTING_WM_CHECK");
+  return !self.empty() && self.front() == check.front();
+}
+
+}  // namespace
+
+WindowManager::WindowManager(XConnection& x, const std::string& displayName,
+                             const std::string& artifactDir, const Rules& rules) {
+  const std::string configPath = artifactDir + "/openbox-rc.xml";
+  std::ofstream(configPath) << Configuration(rules);
+  const std::string home = artifactDir + "/home";
+  std::filesystem::create_directories(home);
+
+  ChildProcess::Options options;
+  options.argv = {"openbox", "--config-file", configPath, "--sm-disable"};
+  options.environment = {{"DISPLAY", displayName},
+                         {"HOME", home},
+                         {"XDG_CONFIG_HOME", home + "/config"},
+                         {"XDG_CACHE_HOME", home + "/cache"}};
+  options.logPath = artifactDir + "/openbox.log";
+  m_process = std::make_unique<ChildProcess>(options);
+
+  if (!Deadline(kDefaultWait).Await([&] {
+        return ManagerRunning(x) || m_process->Poll().has_value();
+      }) ||
+      !ManagerRunning(x)) {
+    throw std::runtime_error("openbox did not start (" + ChildProcess::Describe(m_process->Poll()) +
+                             "); see " + options.logPath);
+  }
+}
+
+}  // namespace huepick::e2e

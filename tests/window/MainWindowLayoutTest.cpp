@@ -1,0 +1,252 @@
+#include <stdexcept>
+
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include "AnchorLayout.h"
+#include "ExactModel.h"
+#include "MinimumClientSize.h"
+#include "ShownWindow.h"
+#include "WindowTestMain.h"
+
+using huepick::testing::ModelHueRow;
+using huepick::testing::ShownWindow;
+
+namespace {
+
+// Every row the hue bar shows is the exact row colour for its height.
+void VerifyHueBarPainted(const ShownWindow& shown) {
+  const int height = shown.HueImg().height();
+  const huepick::PictureSurface& picture = shown.HueImg().Picture();
+  QVERIFY(picture.Height() >= height);
+  for (int y = 0; y < height; ++y) {
+    QCOMPARE(picture.Pixel(shown.HueImg().width() - 1, y), ModelHueRow(y, height));
+  }
+}
+
+void VerifyFixedControls(const ShownWindow& shown, int scrollX) {
+  QCOMPARE(shown.Label1().pos(), QPoint(16 - scrollX, 16));
+  QCOMPARE(shown.Label2().geometry(), QRect(200 - scrollX, 16, 97, 14));
+  QCOMPARE(shown.FGColorPanel().geometry(), QRect(96 - scrollX, 16, 25, 17));
+  QCOMPARE(shown.BGColorPanel().geometry(), QRect(128 - scrollX, 16, 25, 17));
+}
+
+}  // namespace
+
+class MainWindowLayoutTest final : public QObject {
+  Q_OBJECT
+
+ public:
+  MainWindowLayoutTest() = default;
+  Q_DISABLE_COPY_MOVE(MainWindowLayoutTest)
+
+ private slots:
+  void init() { huepick::LastHueY = 0; }
+
+  void opensAtStoredPlaceWithDesignClientArea() {
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    QCOMPARE(shown.window->frameGeometry().topLeft(), QPoint(2217, 278));
+    QCOMPARE(shown.window->size(), QSize(337, 327));
+    QCOMPARE(shown.HueImg().geometry(), QRect(280, 48, 41, 256));
+    QCOMPARE(shown.ColImg().geometry(), QRect(16, 48, 256, 256));
+  }
+
+  void followsResize_data() {
+    QTest::addColumn<int>("wider");
+    QTest::addColumn<int>("taller");
+    QTest::newRow("wider by 100") << 100 << 0;
+    QTest::newRow("taller by 50") << 0 << 50;
+    QTest::newRow("wider by 100 and taller by 50") << 100 << 50;
+    QTest::newRow("narrower by 30 and shorter by 100") << -30 << -100;
+  }
+
+  void followsResize() {
+    QFETCH(int, wider);
+    QFETCH(int, taller);
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    shown.ResizeClient({337 + wider, 327 + taller});
+
+    QCOMPARE(shown.HueImg().geometry(), QRect(280 + wider, 48, 41, 256 + taller));
+    QCOMPARE(shown.ColImg().geometry(), QRect(16, 48, 256 + wider, 256 + taller));
+    VerifyFixedControls(shown, 0);
+    VerifyHueBarPainted(shown);
+  }
+
+  // Each anchor set on its own, captured in a 100 x 100 client area, shown
+  // in 150 x 120 scrolled 5 pixels to the right.
+  void anchorsKeepDistances_data() {
+    QTest::addColumn<QString>("anchors");
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("left top") << "akLeft,akTop" << QRect(10 - 5, 20, 30, 40);
+    QTest::newRow("right only") << "akTop,akRight" << QRect(10 + 50, 20, 30, 40);
+    QTest::newRow("left and right") << "akLeft,akTop,akRight" << QRect(10 - 5, 20, 30 + 50, 40);
+    QTest::newRow("bottom only") << "akLeft,akBottom" << QRect(10 - 5, 20 + 20, 30, 40);
+    QTest::newRow("top and bottom") << "akLeft,akTop,akBottom" << QRect(10 - 5, 20, 30, 40 + 20);
+    QTest::newRow("all four") << "akLeft,akTop,akRight,akBottom"
+                              << QRect(10 - 5, 20, 30 + 50, 40 + 20);
+  }
+
+  void anchorsKeepDistances() {
+    QFETCH(QString, anchors);
+    QFETCH(QRect, placed);
+    QWidget client;
+    QWidget control(&client);
+    QWidget unanchored(&client);
+    control.setGeometry(10, 20, 30, 40);
+    control.setProperty("anchors", anchors);
+    unanchored.setGeometry(1, 2, 3, 4);
+    huepick::AnchorLayout layout;
+    layout.Capture(client, {100, 100});
+    layout.Apply({150, 120}, 5);
+    QCOMPARE(control.geometry(), placed);
+    QCOMPARE(unanchored.geometry(), QRect(1, 2, 3, 4));
+    QCOMPARE(layout.ScrollWidth(), anchors.contains(u"akRight") ? 0 : 40);
+  }
+
+  void squeezedControlBecomesEmpty() {
+    QWidget client;
+    QWidget control(&client);
+    control.setGeometry(10, 20, 30, 40);
+    control.setProperty("anchors", QStringLiteral("akLeft,akTop,akRight,akBottom"));
+    huepick::AnchorLayout layout;
+    layout.Capture(client, {100, 100});
+    layout.Apply({50, 60}, 0);
+    QCOMPARE(control.geometry(), QRect(10, 20, 0, 0));
+  }
+
+  void unknownAnchorIsRefused() {
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             static_cast<void>(huepick::ParseAnchors("akLeft,akCentre")));
+  }
+
+  void minimumClientSizeKeepsOuterSize_data() {
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("no frame") << QMargins() << QSize(200, 200);
+    QTest::newRow("design frame") << QMargins(4, 30, 4, 4) << QSize(192, 166);
+    QTest::newRow("lopsided frame") << QMargins(1, 20, 1, 5) << QSize(198, 175);
+    QTest::newRow("frame wider than the minimum") << QMargins(150, 10, 150, 10) << QSize(0, 180);
+  }
+
+  void minimumClientSizeKeepsOuterSize() {
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, client);
+    QCOMPARE(huepick::MinimumClientSize({200, 200}, frame), client);
+  }
+
+  void resizeStopsAtMinimumOuterSize_data() {
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<bool>("widthClipped");
+    QTest::addColumn<bool>("heightClipped");
+    QTest::newRow("both too small") << QSize(10, 10) << true << true;
+    QTest::newRow("too narrow only") << QSize(50, 400) << true << false;
+    QTest::newRow("too low only") << QSize(400, 50) << false << true;
+  }
+
+  void resizeStopsAtMinimumOuterSize() {
+    QFETCH(QSize, requested);
+    QFETCH(bool, widthClipped);
+    QFETCH(bool, heightClipped);
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    shown.ResizeClient(requested);
+
+    const QMargins frame = shown.window->windowHandle()->frameMargins();
+    const QSize outer = shown.window->frameGeometry().size();
+    QCOMPARE(outer.width(), widthClipped ? 200 : requested.width() + frame.left() + frame.right());
+    QCOMPARE(outer.height(),
+             heightClipped ? 200 : requested.height() + frame.top() + frame.bottom());
+  }
+
+  // At the smallest size the pictures still follow the rule, below the scroll bar.
+  void smallestWindowLaysOutPictures() {
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    shown.ResizeClient({1, 1});
+    const QSize client = shown.window->ClientSize();
+    QVERIFY(shown.ScrollBar().isVisible());
+    QCOMPARE(client.height(), shown.window->height() - shown.ScrollBar().height());
+    QCOMPARE(shown.HueImg().geometry(), QRect(client.width() - 57, 48, 41, client.height() - 71));
+    QCOMPARE(shown.ColImg().size(), QSize(client.width() - 81, client.height() - 71));
+    VerifyHueBarPainted(shown);
+  }
+
+  void scrollBarBelowLabelEdge_data() {
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("296: one pixel of Label2 cut off") << 296 << true;
+    QTest::newRow("297: Label2 fits") << 297 << false;
+  }
+
+  void scrollBarBelowLabelEdge() {
+    QFETCH(int, clientWidth);
+    QFETCH(bool, shown);
+    ShownWindow window;
+    QVERIFY(window.Show());
+    window.ResizeClient({clientWidth, 327});
+
+    QCOMPARE(window.ScrollBar().isVisible(), shown);
+    const int barHeight = shown ? window.ScrollBar().height() : 0;
+    QVERIFY(!shown || barHeight > 0);
+    QCOMPARE(window.ScrollBar().geometry().bottom(), window.window->height() - 1);
+    // The pictures lose the bar's height, and were painted again at that height.
+    QCOMPARE(window.HueImg().height(), 256 - barHeight);
+    QCOMPARE(window.ColImg().height(), 256 - barHeight);
+    QCOMPARE(window.HueImg().x(), clientWidth - 57);
+    QCOMPARE(window.ColImg().width(), clientWidth - 81);
+    VerifyHueBarPainted(window);
+  }
+
+  void scrollingMovesLeftAnchoredControls() {
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    shown.ResizeClient({250, 327});
+    auto& bar = static_cast<QScrollBar&>(shown.ScrollBar());
+    QCOMPARE(bar.maximum(), 297 - 250);
+    const QSize colImgSize = shown.ColImg().size();
+
+    bar.setValue(20);
+    VerifyFixedControls(shown, 20);
+    QCOMPARE(shown.ColImg().geometry(),
+             QRect(16 - 20, 48, colImgSize.width(), colImgSize.height()));
+    QCOMPARE(shown.HueImg().x(), 250 - 57);
+
+    // Back at 297 the bar goes, and with it the scroll offset.
+    shown.ResizeClient({297, 327});
+    QVERIFY(!bar.isVisible());
+    QCOMPARE(bar.value(), 0);
+    VerifyFixedControls(shown, 0);
+    QCOMPARE(shown.ColImg().geometry(), QRect(16, 48, 297 - 81, 256));
+  }
+
+  void narrowingWhileScrolledKeepsOffsetInRange() {
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    shown.ResizeClient({250, 327});
+    auto& bar = static_cast<QScrollBar&>(shown.ScrollBar());
+    bar.setValue(bar.maximum());
+    shown.ResizeClient({280, 327});
+    QCOMPARE(bar.value(), 297 - 280);
+    VerifyFixedControls(shown, 297 - 280);
+  }
+
+  void maximisingLaysOutWholeClientArea() {
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    shown.window->showMaximized();
+    QTRY_VERIFY(shown.window->isMaximized());
+    QTRY_VERIFY(shown.window->width() > 337);
+    const QSize client = shown.window->ClientSize();
+    QCOMPARE(shown.HueImg().geometry(), QRect(client.width() - 57, 48, 41, client.height() - 71));
+    QCOMPARE(shown.ColImg().geometry(), QRect(16, 48, client.width() - 81, client.height() - 71));
+    VerifyHueBarPainted(shown);
+    QCOMPARE(shown.ColImg().Picture().Width(), client.width() - 81);
+  }
+};
+
+HUEPICK_WINDOW_TEST_MAIN(MainWindowLayoutTest)
+
+#include "MainWindowLayoutTest.moc"

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QScrollBar>
+#include <QWidget>
+
+#include "AnchorLayout.h"
+#include "ErrorReport.h"
+#include "MouseRouter.h"
+#include "PickerPlatform.h"
+#include "PictureView.h"
+#include "Unit1.h"
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace huepick {
+
+class SwatchPanel;
+class ValueLabel;
+
+// The picker's one window: loads its stored description, lays out the
+// anchored controls, scrolls horizontally when too narrow, and routes the
+// window's events to the handlers of TMain.
+class MainWindow final : public QWidget, public PickerPlatform {
+  Q_OBJECT
+
+ public:
+  using AfterLoad = std::function<void(MainWindow&)>;
+
+  // `afterLoad` runs once the description is loaded, just before OnCreate.
+  explicit MainWindow(ErrorReport& errors, const AfterLoad& afterLoad = {});
+  ~MainWindow() override;
+
+  [[nodiscard]] ControlSize HueImgSize() const override;
+  [[nodiscard]] ControlSize ColImgSize() const override;
+  PictureSurface& HueImgPicture() override;
+  PictureSurface& ColImgPicture() override;
+  void SetFGColorPanelColor(TColor color) override;
+  void SetBGColorPanelColor(TColor color) override;
+  void SetLabel2Caption(const std::string& caption) override;
+  void RepaintColImg() override;
+  void SetDoubleBuffered(bool on) override;
+  [[nodiscard]] std::uint32_t GetTickCount() override;
+
+  // The client area the anchors and the handlers see: without the scroll bar.
+  [[nodiscard]] QSize ClientSize() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  using NotifyEvent = void (TMain::*)(TObject*);
+  using MouseDownEvent = void (TMain::*)(TObject*, TMouseButton, TShiftState, int, int);
+  using MouseMoveEvent = void (TMain::*)(TObject*, TShiftState, int, int);
+  struct MouseBinding {
+    MouseDownEvent onMouseDown = nullptr;
+    MouseMoveEvent onMouseMove = nullptr;
+  };
+
+  void ApplyStoredSettings();
+  void BindEvents();
+  void Raise(NotifyEvent handler);
+  // Runs one handler; an error that escapes it is reported and goes no further.
+  void Guarded(const std::function<void()>& handler);
+  void ClientSizeChanged();
+  void UpdateScrollBar();
+  void PlaceScrollBar();
+  void Scrolled(int position);
+  void UpdateMinimumSize();
+  void DeliverMouse(const QMouseEvent& event);
+  [[nodiscard]] PictureView* PictureAt(QPointF globalPosition) const;
+
+  std::unique_ptr<Ui::MainWindow> m_ui;
+  ErrorReport& m_errors;
+  TMain m_main;
+  AnchorLayout m_layout;
+  MouseRouter m_router;
+  QScrollBar* m_scrollBar = nullptr;
+  bool m_scrollBarShown = false;
+  int m_scrollX = 0;
+  // Set by the first exposure; size notifications before it lay out nothing.
+  bool m_exposed = false;
+  QSize m_outerMinimum;
+  NotifyEvent m_onCreate = nullptr;
+  NotifyEvent m_onResize = nullptr;
+  std::map<const PictureView*, MouseBinding> m_mouseBindings;
+};
+
+}  // namespace huepick

@@ -1,0 +1,29 @@
+#include "MouseRouter.h"
+
+namespace huepick {
+
+PictureView* MouseRouter::Route(const QMouseEvent& event) {
+  // A release that never arrived, say because a modal report took it, ends
+  // the capture as well.
+  if (!event.buttons().testFlag(Qt::LeftButton)) {
+    m_leftCaptured = false;
+    m_captor = nullptr;
+  }
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      PictureView* target = m_leftCaptured ? m_captor.data() : m_pictureAt(event.globalPosition());
+      if (event.button() == Qt::LeftButton) {
+        m_leftCaptured = true;
+        m_captor = target;
+      }
+      return target;
+    }
+    case QEvent::MouseMove:
+      return m_leftCaptured ? m_captor.data() : m_pictureAt(event.globalPosition());
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace huepick

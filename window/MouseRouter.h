@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "PictureView.h"
+
+namespace huepick {
+
+// Decides which image control a mouse event reaches. A left press captures
+// the pointer for the control under it until the left button is released:
+// meanwhile everything goes there, wherever the pointer is. Other presses
+// capture nothing, so their drags reach a control only while over it. Qt's
+// own grab, which any button starts, does not decide anything here.
+class MouseRouter {
+ public:
+  using PictureAt = std::function<PictureView*(QPointF globalPosition)>;
+
+  explicit MouseRouter(PictureAt pictureAt) : m_pictureAt(std::move(pictureAt)) {}
+
+  // The control that gets the event, or nullptr. Releases reach none.
+  [[nodiscard]] PictureView* Route(const QMouseEvent& event);
+
+ private:
+  PictureAt m_pictureAt;
+  bool m_leftCaptured = false;
+  // Null while a left press that landed beside the pictures holds the pointer.
+  QPointer<PictureView> m_captor;
+};
+
+}  // namespace huepick

@@ -1,0 +1,53 @@
+#include "SwatchPanel.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+namespace huepick {
+
+SwatchPanel::SwatchPanel(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setToolTip(AccessibleValue());
+}
+
+void SwatchPanel::SetColor(TColor color) {
+  if (color == m_color) {
+    return;
+  }
+  m_color = color;
+  const QString value = AccessibleValue();
+  setToolTip(value);
+  update();
+  QAccessibleValueChangeEvent event(this, value);
+  QAccessible::updateAccessibility(&event);
+}
+
+void SwatchPanel::SetQColor(const QColor& color) {
+  SetColor(MakeColor(color.red(), color.green(), color.blue()));
+}
+
+QColor SwatchPanel::ShownColor() const {
+  if (m_color == clInvalidColor) {
+    return palette().color(QPalette::Window);
+  }
+  return {RedOf(m_color), GreenOf(m_color), BlueOf(m_color)};
+}
+
+QString SwatchPanel::AccessibleValue() const { return ShownColor().name(QColor::HexRgb).toUpper(); }
+
+void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const int w = width();
+  const int h = height();
+  painter.fillRect(1, 1, w - 2, h - 2, ShownColor());
+  // A lowered bevel: shadow along the top and left, light along the bottom
+  // and right, the light edges overlapping the shadow at the two far corners.
+  const QColor shadow = palette().color(QPalette::Dark);
+  const QColor light = palette().color(QPalette::Light);
+  painter.fillRect(0, 0, w - 1, 1, shadow);
+  painter.fillRect(0, 0, 1, h - 1, shadow);
+  painter.fillRect(w - 1, 0, 1, h, light);
+  painter.fillRect(0, h - 1, w, 1, light);
+}
+
+}  // namespace huepick

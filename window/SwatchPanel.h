@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "TColor.h"
+
+namespace huepick {
+
+// A colour swatch: a 1-pixel lowered frame around an interior filled with
+// its colour. It has no caption and never takes the focus.
+class SwatchPanel final : public QWidget {
+  Q_OBJECT
+  // As the stored window description gives it.
+  Q_PROPERTY(QColor color READ ShownColor WRITE SetQColor)
+  Q_PROPERTY(QString accessibleValue READ AccessibleValue)
+
+ public:
+  explicit SwatchPanel(QWidget* parent = nullptr);
+
+  [[nodiscard]] TColor Color() const { return m_color; }
+  // Setting the colour the swatch already has does nothing.
+  void SetColor(TColor color);
+
+  // What the interior shows: the colour itself, or the window's background
+  // for clInvalidColor, which is what a pick off the picture saw there.
+  [[nodiscard]] QColor ShownColor() const;
+  // The shown colour as #RRGGBB.
+  [[nodiscard]] QString AccessibleValue() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void SetQColor(const QColor& color);
+
+  TColor m_color = clBlack;
+};
+
+}  // namespace huepick
