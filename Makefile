@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DHUEPICK_WERROR=$(WERROR)
 
-.PHONY: run test core-test sanitize fuzz deps-run deps-test format format-check
+.PHONY: run test core-test sanitize fuzz bench deps-run deps-test format format-check
 
 deps-run:
 	scripts/install-deps.sh deps/build*.txt
@@ -53,6 +53,13 @@ fuzz: deps-test
 	build-fuzz/bin/core_picker_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=20 \
 	  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
 	  build-fuzz/corpus tests/fuzz/corpus
+
+# The shipped build (Release, default x86-64 target), medians of five runs.
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+bench: deps-run
+	$(call CONFIGURE,release)
+	cmake --build build-release -j $(JOBS) --target huepick-bench
+	build-release/bin/huepick-bench $(BENCH_ARGS)
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "ColourSquareKernel.h"
 #include "TColor.h"
 
 namespace huepick {
@@ -12,19 +15,44 @@ namespace huepick {
 //   trunc(round64((X * s + (1 - s) * 255) * (1 - v)))
 // with s = c / width and v = r / height in single precision, and round64 the
 // rounding to a 64-bit significand, ties to even.
+//
+// Along a row every channel only steps down, at most 255 times, so a row is
+// painted from the columns where each channel drops a level rather than pixel
+// by pixel: each channel fills a plane of bytes in runs, and the planes are
+// interleaved into the row's words.
 class ColourSquareRows {
  public:
   ColourSquareRows(TColor hue, int width, int height);
+  ColourSquareRows(const ColourSquareRows&) = delete;
+  ColourSquareRows& operator=(const ColourSquareRows&) = delete;
+  // Orders the streamed stores before whatever reads the picture next.
+  ~ColourSquareRows();
 
   // Writes the `width` words of row `row` (0 <= row < height).
-  void PaintRow(int row, std::uint32_t* words) const;
+  void PaintRow(int row, std::uint32_t* words);
+
+  // Pictures at least this large are written past the cache.
+  static constexpr std::int64_t kStreamingPixels = std::int64_t{1} << 21U;
 
  private:
+  // A hue channel value; equal channels share one plane.
+  struct Channel {
+    int hue = 0;
+    // X * s + (1 - s) * 255 per column: exact in double, non-increasing.
+    std::vector<double> blends;
+  };
+
+  [[nodiscard]] std::uint8_t* Plane(std::size_t channel);
+
   int m_width;
   int m_height;
-  // X * s + (1 - s) * 255 per column, red, green and blue interleaved; exact
-  // in double for every size a picture may have.
-  std::vector<double> m_columnBlends;
+  bool m_stream;
+  ColourSquareKernelSteps m_kernel;
+  std::vector<Channel> m_channels;
+  // Which of m_channels red, green and blue are.
+  std::array<std::size_t, 3> m_channelOf{};
+  std::vector<std::uint8_t> m_planes;
+  std::size_t m_planeStride = 0;
 };
 
 }  // namespace huepick

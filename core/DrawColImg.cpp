@@ -11,9 +11,12 @@ void TMain::DrawColImg(TColor HueColor) {
   const ControlSize size = m_platform.ColImgSize();
   PictureSurface& picture = m_platform.ColImgPicture();
   picture.GrowToAtLeast(size.Width, size.Height);
-  const ColourSquareRows square(HueColor, size.Width, size.Height);
-  for (int r = 0; r < size.Height; ++r) {
-    square.PaintRow(r, picture.ScanLine(r));
+  {
+    // Its end orders the rows' stores before the picture is shown.
+    ColourSquareRows square(HueColor, size.Width, size.Height);
+    for (int r = 0; r < size.Height; ++r) {
+      square.PaintRow(r, picture.ScanLine(r));
+    }
   }
   // Unsigned difference, so a wrap of the counter in between still counts right.
   const auto elapsed = static_cast<std::int32_t>(m_platform.GetTickCount() - start);
