@@ -2,16 +2,14 @@
 // allocator: a child process runs under an address-space limit.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "AddressSpaceLimit.h"
 #include "ExactModel.h"
 #include "FakePlatform.h"
 #include "Sanitizers.h"
@@ -22,30 +20,16 @@ namespace {
 
 using testing::FakePlatform;
 using testing::kAddressSanitizer;
+using testing::LimitAddressSpace;
 using testing::ModelHueRow;
 using testing::ModelSquarePixel;
+using testing::Require;
 
 // Room for the picker at its stored size and for a picture of some tens of
 // megabytes, but not for the gigabyte of a 16384 x 16384 one.
 constexpr std::size_t kHeadroomBytes = std::size_t{256} << 20U;
 // Allowed by the picture's own limits; only the allocator can refuse it.
 constexpr ControlSize kHugeSquare = {16384, 16384};
-
-void Require(bool holds, const char* what) {
-  if (!holds) {
-    std::fprintf(stderr, "%s\n", what);
-    std::_Exit(1);
-  }
-}
-
-void LimitAddressSpace() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0;
-  statm >> pages;
-  const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + kHeadroomBytes;
-  const rlimit rl{limit, limit};
-  Require(setrlimit(RLIMIT_AS, &rl) == 0, "setrlimit failed");
-}
 
 std::vector<TColor> SquarePixels(const FakePlatform& platform) {
   std::vector<TColor> pixels;
@@ -61,7 +45,7 @@ std::vector<TColor> SquarePixels(const FakePlatform& platform) {
 // grows so large that the square's picture cannot be had, THEN the error
 // leaves the handler and row, caption and square stay; a resize back paints.
 [[noreturn]] void GrowPastMemoryAndBack() {
-  LimitAddressSpace();
+  LimitAddressSpace(kHeadroomBytes);
   FakePlatform platform;
   TMain main{platform};
   LastHueY = 0;

@@ -2,13 +2,11 @@
 // process under an address-space limit shows the program's error report and
 // carries on.
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 #include <QApplication>
@@ -16,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "AddressSpaceLimit.h"
 #include "Application.h"
 #include "ExactModel.h"
 #include "MainWindow.h"
@@ -25,8 +24,10 @@
 
 namespace {
 
+using huepick::testing::LimitAddressSpace;
 using huepick::testing::ModelHueRow;
 using huepick::testing::ModelSquarePixel;
+using huepick::testing::Require;
 
 // Room for the shown window and tens of megabytes more, not for the gigabyte
 // that a 16384 x 16384 square needs.
@@ -35,22 +36,6 @@ constexpr std::size_t kHeadroomBytes = std::size_t{192} << 20U;
 // picture's own limits, so only the allocator can refuse it.
 const QSize kHugeClient(16384 + 81, 16384 + 71);
 const QSize kDesignClient(337, 327);
-
-void Require(bool holds, const char* what) {
-  if (!holds) {
-    std::fprintf(stderr, "%s\n", what);
-    std::_Exit(1);
-  }
-}
-
-void LimitAddressSpace() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0;
-  statm >> pages;
-  const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + kHeadroomBytes;
-  const rlimit rl{limit, limit};
-  Require(setrlimit(RLIMIT_AS, &rl) == 0, "setrlimit failed");
-}
 
 std::vector<huepick::TColor> Pixels(const huepick::PictureSurface& picture, int width, int height) {
   std::vector<huepick::TColor> pixels;
@@ -108,7 +93,7 @@ struct ShownReports {
   });
   closer.start(10);
 
-  LimitAddressSpace();
+  LimitAddressSpace(kHeadroomBytes);
   window.resize(kHugeClient);
   Require(QTest::qWaitFor([&reports] { return reports.count >= 1; }), "no error report was shown");
   Require(colImg->size() == QSize(16384, 16384), "the square did not follow the window");
