@@ -64,7 +64,9 @@ bench: deps-run
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
 format:
+	scripts/install-deps.sh deps/test-lint.txt
 	clang-format -i $(SOURCES)
 
 format-check:
+	scripts/install-deps.sh deps/test-lint.txt
 	clang-format --dry-run --Werror $(SOURCES)
