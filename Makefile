@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DHUEPICK_WERROR=$(WERROR)
 
-.PHONY: run test core-test sanitize fuzz bench deps-run deps-test format format-check
+.PHONY: run test core-test sanitize fuzz bench tidy deps-run deps-test format format-check
 
 deps-run:
 	scripts/install-deps.sh deps/build*.txt
@@ -70,3 +70,10 @@ format:
 format-check:
 	scripts/install-deps.sh deps/test-lint.txt
 	clang-format --dry-run --Werror $(SOURCES)
+
+# clang-tidy over our own sources with the checks in .clang-tidy; any finding fails.
+tidy: deps-test
+	scripts/install-deps.sh deps/test-lint.txt
+	$(call CONFIGURE,dev)
+	cmake --build build -j $(JOBS)
+	run-clang-tidy-14 -quiet -p build -j $(JOBS) '^$(CURDIR)/(core|window|app|bench|tests)/'

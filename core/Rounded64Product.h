@@ -14,7 +14,7 @@ namespace huepick {
 // Half a unit in the last place of a 64-bit significand, for values just
 // below the whole number n >= 1.
 inline double HalfUlp64Below(int n) {
-  return std::ldexp(1.0, std::bit_width(static_cast<unsigned>(n - 1)) - 65);
+  return std::ldexp(1.0, static_cast<int>(std::bit_width(static_cast<unsigned>(n - 1))) - 65);
 }
 
 // Whether round64(a * b) >= n, for a whole number n >= 1.

@@ -175,7 +175,8 @@ TEST_P(NearWholeTest, ChannelFollowsTheSixtyFourBitRounding) {
   ASSERT_LT(product, wholeScaled);
   const testing::Wide shortfall = wholeScaled - product;
   // Half a 64-bit ulp below `whole`, scaled like the product.
-  const int halfUlpExponent = std::bit_width(static_cast<unsigned>(near.whole - 1)) - 65 + exponent;
+  const int halfUlpExponent =
+      static_cast<int>(std::bit_width(static_cast<unsigned>(near.whole - 1))) - 65 + exponent;
   // A shortfall is a whole number of units, so below a unit half an ulp is less.
   EXPECT_EQ(halfUlpExponent >= 0 && shortfall <= testing::Wide{1} << halfUlpExponent,
             near.roundsUp);

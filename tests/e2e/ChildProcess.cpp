@@ -12,8 +12,6 @@
 
 #include "Deadline.h"
 
-extern char** environ;
-
 namespace huepick::e2e {
 namespace {
 

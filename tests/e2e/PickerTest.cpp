@@ -16,7 +16,7 @@ std::string ArtifactDirOfCurrentTest() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
   std::replace(name.begin(), name.end(), '/', '_');
-  const std::string dir = std::string(HUEPICK_E2E_ARTIFACTS) + "/" + name;
+  std::string dir = std::string(HUEPICK_E2E_ARTIFACTS) + "/" + name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

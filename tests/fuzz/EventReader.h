@@ -35,7 +35,7 @@ class EventReader {
     const std::uint8_t b = Byte();
     switch (b >> 6U) {
       case 0:
-        return b & 7U;
+        return static_cast<int>(b & 7U);
       case 1:
         return 8 + Byte();
       case 2:

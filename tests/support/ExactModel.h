@@ -25,7 +25,8 @@ inline Dyadic RoundToSingle(std::uint64_t num, std::uint64_t den) {
     return {};
   }
   // Scale so that the quotient has 24 bits before the binary point.
-  int exponent = 23 - (std::bit_width(num) - std::bit_width(den));
+  int exponent =
+      23 - (static_cast<int>(std::bit_width(num)) - static_cast<int>(std::bit_width(den)));
   while ((Wide{num} << exponent) / den >= (Wide{1} << 24)) {
     --exponent;
   }
