@@ -2,6 +2,7 @@
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
+#include "SquareSamples.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -28,13 +29,7 @@ class PickerEventsTest : public ::testing::Test {
 
   // Checks a few telling pixels of the square last painted, at `size`.
   void ExpectSquareFor(TColor hue, ControlSize size) {
-    for (const auto& [c, r] :
-         {std::pair{0, 0}, std::pair{size.Width - 1, 0}, std::pair{size.Width / 2, size.Height / 3},
-          std::pair{size.Width - 1, size.Height - 1}}) {
-      EXPECT_EQ(platform.colPicture.Pixel(c, r),
-                ModelSquarePixel(hue, c, size.Width, r, size.Height))
-          << "at (" << c << ", " << r << ")";
-    }
+    testing::ExpectSquareSamples(platform.colPicture, hue, size.Width, size.Height);
   }
 
   void ExpectSquareFor(TColor hue) { ExpectSquareFor(hue, platform.colImgSize); }

@@ -13,6 +13,7 @@
 #include "ExactModel.h"
 #include "FakePlatform.h"
 #include "HueRowColor.h"
+#include "SquareSamples.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -177,13 +178,7 @@ class PastTheLargestPictureTest : public ::testing::TestWithParam<Side> {
   }
 
   void ExpectSquareFor(TColor hue, Side side) {
-    for (const auto& [x, y] :
-         {std::pair{0, 0}, std::pair{side.width - 1, 0}, std::pair{side.width / 3, side.height / 2},
-          std::pair{side.width - 1, side.height - 1}}) {
-      EXPECT_EQ(platform.colPicture.Pixel(x, y),
-                ModelSquarePixel(hue, x, side.width, y, side.height))
-          << "(" << x << ", " << y << ")";
-    }
+    testing::ExpectSquareSamples(platform.colPicture, hue, side.width, side.height);
   }
 
   FakePlatform platform;
