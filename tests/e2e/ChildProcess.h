@@ -32,6 +32,8 @@ class ChildProcess {
   ~ChildProcess();
 
   [[nodiscard]] const std::string& LogPath() const { return m_logPath; }
+  // The process's id while it runs (also its group's), -1 once stopped.
+  [[nodiscard]] pid_t Pid() const { return m_pid; }
 
   // The wait status once the process has ended, without blocking.
   std::optional<int> Poll();

@@ -114,6 +114,10 @@ void TopLevelWindow::RequestMaximise() const { ChangeMaximised(kStateAdd); }
 
 void TopLevelWindow::RequestRestore() const { ChangeMaximised(kStateRemove); }
 
+void TopLevelWindow::RequestMinimise() const {
+  m_x->SendToWindowManager(m_id, "WM_CHANGE_STATE", {IconicState});
+}
+
 void TopLevelWindow::RequestActivate() const {
   m_x->SendToWindowManager(m_id, "_NET_ACTIVE_WINDOW", {kSourceUser, CurrentTime, None});
 }

@@ -18,6 +18,8 @@ class TopLevelWindow {
   // The managed window whose _NET_WM_NAME is `caption`, if any, viewable or not.
   static std::optional<TopLevelWindow> Find(XConnection& x, const std::string& caption);
 
+  // The program's own window, inside the frame.
+  [[nodiscard]] Window Id() const { return m_id; }
   // The client area, inside the frame, in screen coordinates.
   [[nodiscard]] Rect ClientArea() const;
   // Left, right, top and bottom frame widths as the window manager reports them.
@@ -42,6 +44,8 @@ class TopLevelWindow {
   void RequestClientSize(Size size) const;
   void RequestMaximise() const;
   void RequestRestore() const;
+  // Iconifies the window, as its minimise button does; RequestActivate brings it back.
+  void RequestMinimise() const;
   void RequestActivate() const;
   void RequestClose() const;
 

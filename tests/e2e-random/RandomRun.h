@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "PickerDisplay.h"
+#include "Step.h"
+#include "StepExecutor.h"
+
+namespace huepick::e2e {
+
+// Starts the program on a display server of its own, keeping its logs in
+// the given directory.
+using DisplayFactory = std::function<std::unique_ptr<PickerDisplay>(const std::string& dir)>;
+
+struct RunSettings {
+  DisplayFactory display;
+  // Every this many steps, every pixel is compared; the others sample.
+  int wholeEvery = 5;
+};
+
+// Runs `steps` on a fresh program; the failure, if any.
+std::optional<RunFailure> RunSequence(const RunSettings& settings, const StepSequence& steps,
+                                      const std::string& dir);
+
+// Drops steps from a failing sequence for as long as what is left still
+// fails, within `budget`; each try runs on a fresh program.
+StepSequence Shrink(const RunSettings& settings, StepSequence steps, const std::string& dir,
+                    std::chrono::seconds budget);
+
+// Shrinks the failing `steps` and keeps both sequences, the screen and what
+// was expected (PPM) and a report in `dir`. Returns the report's text.
+std::string ShrinkAndSave(const RunSettings& settings, const StepSequence& steps,
+                          const RunFailure& failure, const std::string& dir,
+                          const std::string& origin, std::chrono::seconds budget);
+
+}  // namespace huepick::e2e

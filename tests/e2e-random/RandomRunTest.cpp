@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "RandomRun.h"
+#include "StepGenerator.h"
+#include "X11PickerDisplay.h"
+
+namespace huepick::e2e {
+namespace {
+
+constexpr int kStepsPerSeed = 40;
+constexpr std::chrono::seconds kShrinkBudget{150};
+
+RunSettings X11Settings() {
+  return {[](const std::string& dir) { return std::make_unique<X11PickerDisplay>(dir); }, 5};
+}
+
+int StepsPerSeed() {
+  const char* steps = std::getenv("HUEPICK_RANDOM_STEPS");
+  return steps != nullptr ? std::max(1, std::atoi(steps)) : kStepsPerSeed;
+}
+
+std::string ArtifactDir(const std::string& name) {
+  return std::string(HUEPICK_E2E_RANDOM_ARTIFACTS) + "/" + name;
+}
+
+// Runs the seed's steps; on failure shrinks them, keeps the result and fails.
+void RunSeed(std::uint64_t seed) {
+  const std::string name = "seed-" + std::to_string(seed);
+  const StepSequence steps = StepGenerator(seed).Take(StepsPerSeed());
+  const RunSettings settings = X11Settings();
+  const auto failure = RunSequence(settings, steps, ArtifactDir(name + "/run"));
+  if (failure) {
+    const std::string report =
+        ShrinkAndSave(settings, steps, *failure, ArtifactDir(name + "/failure"),
+                      "seed " + std::to_string(seed), kShrinkBudget);
+    FAIL() << report;
+  }
+}
+
+class FixedSeedTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FixedSeedTest, RandomStepsAgreeWithTheModel) { RunSeed(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FixedSeedTest, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+TEST(NewSeedTest, RandomStepsAgreeWithTheModel) {
+  const std::uint64_t seed = std::random_device{}();
+  std::cout << "random end-to-end seed " << seed << " (replay with: HUEPICK_RANDOM_SEED=" << seed
+            << ")\n";
+  ::testing::Test::RecordProperty("seed", std::to_string(seed));
+  const char* fixed = std::getenv("HUEPICK_RANDOM_SEED");
+  RunSeed(fixed != nullptr ? std::strtoull(fixed, nullptr, 10) : seed);
+}
+
+// The sequences kept in the tree, each a fault the runner once found.
+std::vector<std::string> SavedCases() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(HUEPICK_E2E_RANDOM_CASES)) {
+    if (entry.path().extension() == ".steps") {
+      names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SavedCaseTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SavedCaseTest, ReplaysAndAgreesWithTheModel) {
+  std::ifstream in(std::string(HUEPICK_E2E_RANDOM_CASES) + "/" + GetParam() + ".steps");
+  std::stringstream text;
+  text << in.rdbuf();
+  const StepSequence steps = StepsFromText(text.str());
+  const auto failure = RunSequence(X11Settings(), steps, ArtifactDir("case-" + GetParam()));
+  if (failure) {
+    const std::string dir = ArtifactDir("case-" + GetParam());
+    failure->shown.WritePpm(dir + "/shown.ppm");
+    failure->expected.WritePpm(dir + "/expected.ppm");
+    FAIL() << "step " << failure->step + 1 << " (" << ToText(steps[failure->step])
+           << ") failed: " << failure->what << "\n  screens in " << dir;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedCaseTest, ::testing::ValuesIn(SavedCases()), [](const auto& info) {
+      std::string name = info.param;
+      std::replace_if(
+          name.begin(), name.end(),
+          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+      return name;
+    });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SavedCaseTest);
+
+}  // namespace
+}  // namespace huepick::e2e

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Geometry.h"
+
+namespace huepick::e2e {
+
+enum class MouseButton { Left, Middle, Right };
+
+// Where on the desktop a pointer action happens, relative to what the user
+// aims at: the place's rectangle as it is laid out at that moment, with the
+// position in thousandths of its width and height (below 0 or from 1000 up
+// lies just outside it). So a sequence means the same after steps before it
+// are dropped.
+enum class Place {
+  HueImg,
+  ColImg,
+  // The labels and swatches along the top.
+  Strip,
+  // Anywhere in the visible client area.
+  Client,
+  // Off the window: the desktop around it, or its title bar when maximised.
+  Outside,
+  // The horizontal scroll bar; the bottom margin while none shows.
+  ScrollBar,
+};
+
+struct Spot {
+  Place place = Place::Client;
+  int x = 500;
+  int y = 500;
+
+  friend bool operator==(const Spot&, const Spot&) = default;
+};
+
+struct PointerAction {
+  enum class Kind { MoveTo, Press, Release };
+  Kind kind = Kind::MoveTo;
+  Spot spot;                               // MoveTo
+  MouseButton button = MouseButton::Left;  // Press, Release
+
+  friend bool operator==(const PointerAction&, const PointerAction&) = default;
+};
+
+// One thing a person does to the window. A gesture ends with every button up.
+struct Step {
+  enum class Kind {
+    Gesture,
+    // The window manager asked for a client size (as a keyboard or script resize would).
+    ResizeTo,
+    // The frame's bottom-right corner dragged by `size` (a distance, may be negative).
+    FrameDrag,
+    Maximise,
+    Restore,
+    // Minimised, then brought back.
+    MinimiseAndBack,
+  };
+  Kind kind = Kind::Gesture;
+  std::vector<PointerAction> actions;  // Gesture
+  Size size;                           // ResizeTo, FrameDrag
+
+  friend bool operator==(const Step&, const Step&) = default;
+};
+
+using StepSequence = std::vector<Step>;
+
+// One step per line, e.g. "gesture move:col:250:999 press:left release:left",
+// "resize 296 327", "frame -120 -40", "maximise", "restore", "minimise".
+std::string ToText(const Step& step);
+std::string ToText(const StepSequence& steps);
+// Throws std::runtime_error naming the line that does not read as a step.
+StepSequence StepsFromText(const std::string& text);
+
+}  // namespace huepick::e2e

@@ -1,0 +1,191 @@
+#include "StepGenerator.h"
+
+#include <array>
+
+namespace huepick::e2e {
+namespace {
+
+PointerAction MoveTo(Spot spot) { return {PointerAction::Kind::MoveTo, spot, MouseButton::Left}; }
+PointerAction Press(MouseButton button) { return {PointerAction::Kind::Press, {}, button}; }
+PointerAction Release(MouseButton button) { return {PointerAction::Kind::Release, {}, button}; }
+
+// Client widths around the scroll bar's threshold (the render-time label's
+// right edge at 297) and the narrowest the minimum allows.
+constexpr std::array<int, 8> kTellingWidths{296, 297, 298, 150, 200, 250, 305, 337};
+
+}  // namespace
+
+int StepGenerator::Between(int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(m_random);
+}
+
+bool StepGenerator::OneIn(int n) { return Between(1, n) == 1; }
+
+MouseButton StepGenerator::AnyButton() {
+  const int pick = Between(0, 9);
+  return pick < 5 ? MouseButton::Left : pick < 8 ? MouseButton::Right : MouseButton::Middle;
+}
+
+int StepGenerator::Coordinate() {
+  switch (Between(0, 9)) {
+    case 0:
+      return 0;
+    case 1:
+      return 999;  // the last pixel
+    case 2:
+      return Between(0, 1) == 0 ? -Between(1, 150) : 1000 + Between(0, 150);
+    default:
+      return Between(0, 999);
+  }
+}
+
+Spot StepGenerator::Aim(Place place) { return {place, Coordinate(), Coordinate()}; }
+
+Spot StepGenerator::AimAtPicture() {
+  return Aim(Between(0, 1) == 0 ? Place::HueImg : Place::ColImg);
+}
+
+Spot StepGenerator::AimAnywhere() {
+  switch (Between(0, 9)) {
+    case 0:
+    case 1:
+    case 2:
+      return Aim(Place::HueImg);
+    case 3:
+    case 4:
+    case 5:
+      return Aim(Place::ColImg);
+    case 6:
+      return Aim(Place::Strip);
+    case 7:
+    case 8:
+      return Aim(Place::Client);
+    default:
+      return Aim(Place::Outside);
+  }
+}
+
+Step StepGenerator::Click() {
+  // Presses land on the pictures, the window's background or off the window;
+  // the swatches and labels are only crossed, since they have their own ways.
+  const Spot spot = OneIn(6) ? Aim(OneIn(2) ? Place::Client : Place::Outside) : AimAtPicture();
+  const MouseButton button = AnyButton();
+  return {Step::Kind::Gesture, {MoveTo(spot), Press(button), Release(button)}, {}};
+}
+
+Step StepGenerator::DoubleClick() {
+  Step step = Click();
+  const PointerAction press = step.actions[1];
+  const PointerAction release = step.actions[2];
+  step.actions.push_back(press);
+  step.actions.push_back(release);
+  return step;
+}
+
+Step StepGenerator::Drag() {
+  const MouseButton button = AnyButton();
+  const Spot start = OneIn(8) ? Aim(OneIn(2) ? Place::Client : Place::Outside) : AimAtPicture();
+  Step step{Step::Kind::Gesture, {MoveTo(start), Press(button)}, {}};
+  const int moves = Between(1, 6);
+  // Sometimes a second button joins on the way and one of them lets go first.
+  const int chordAt = OneIn(3) ? Between(0, moves - 1) : -1;
+  MouseButton chord = AnyButton();
+  if (chord == button) {
+    chord = button == MouseButton::Left ? MouseButton::Right : MouseButton::Left;
+  }
+  bool chordHeld = false;
+  bool buttonHeld = true;
+  for (int move = 0; move < moves; ++move) {
+    if (move == chordAt) {
+      step.actions.push_back(Press(chord));
+      chordHeld = true;
+    } else if (chordHeld && buttonHeld && OneIn(3)) {
+      step.actions.push_back(Release(button));
+      buttonHeld = false;
+    }
+    step.actions.push_back(MoveTo(AimAnywhere()));
+  }
+  if (buttonHeld) {
+    step.actions.push_back(Release(button));
+  }
+  if (chordHeld) {
+    step.actions.push_back(Release(chord));
+  }
+  return step;
+}
+
+Step StepGenerator::Hover() {
+  Step step{Step::Kind::Gesture, {}, {}};
+  for (int move = Between(1, 4); move > 0; --move) {
+    step.actions.push_back(MoveTo(AimAnywhere()));
+  }
+  return step;
+}
+
+Step StepGenerator::Scroll() {
+  // A click on the bar's trough pages; a press on its thumb drags it.
+  const Spot from{Place::ScrollBar, Between(0, 999), 500};
+  Step step{Step::Kind::Gesture, {MoveTo(from), Press(MouseButton::Left)}, {}};
+  if (OneIn(2)) {
+    step.actions.push_back(MoveTo({Place::ScrollBar, Between(-200, 1200), Between(0, 999)}));
+  }
+  step.actions.push_back(Release(MouseButton::Left));
+  return step;
+}
+
+Step StepGenerator::ResizeTo() {
+  const int width =
+      OneIn(2) ? kTellingWidths[Between(0, kTellingWidths.size() - 1)] : Between(120, 900);
+  const int height = OneIn(4) ? Between(100, 200) : Between(150, 700);
+  return {Step::Kind::ResizeTo, {}, {width, height}};
+}
+
+Step StepGenerator::FrameDrag() {
+  // Down to the minimum, or a stretch either way through the threshold.
+  if (OneIn(4)) {
+    return {Step::Kind::FrameDrag, {}, {-Between(300, 600), -Between(300, 600)}};
+  }
+  return {Step::Kind::FrameDrag, {}, {Between(-200, 250), Between(-150, 200)}};
+}
+
+Step StepGenerator::Next() {
+  const int pick = Between(0, 99);
+  if (pick < 18) {
+    return Click();
+  }
+  if (pick < 26) {
+    return DoubleClick();
+  }
+  if (pick < 50) {
+    return Drag();
+  }
+  if (pick < 54) {
+    return Hover();
+  }
+  if (pick < 64) {
+    return Scroll();
+  }
+  if (pick < 75) {
+    return ResizeTo();
+  }
+  if (pick < 86) {
+    return FrameDrag();
+  }
+  if (pick < 91) {
+    return {Step::Kind::Maximise, {}, {}};
+  }
+  if (pick < 96) {
+    return {Step::Kind::Restore, {}, {}};
+  }
+  return {Step::Kind::MinimiseAndBack, {}, {}};
+}
+
+StepSequence StepGenerator::Take(int count) {
+  StepSequence steps;
+  for (int i = 0; i < count; ++i) {
+    steps.push_back(Next());
+  }
+  return steps;
+}
+
+}  // namespace huepick::e2e

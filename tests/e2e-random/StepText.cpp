@@ -1,0 +1,152 @@
+#include <array>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "Step.h"
+
+namespace huepick::e2e {
+namespace {
+
+constexpr std::array<std::pair<Place, const char*>, 6> kPlaces{{{Place::HueImg, "hue"},
+                                                                {Place::ColImg, "col"},
+                                                                {Place::Strip, "strip"},
+                                                                {Place::Client, "client"},
+                                                                {Place::Outside, "out"},
+                                                                {Place::ScrollBar, "bar"}}};
+constexpr std::array<std::pair<MouseButton, const char*>, 3> kButtons{
+    {{MouseButton::Left, "left"}, {MouseButton::Middle, "middle"}, {MouseButton::Right, "right"}}};
+
+template <typename Enum, std::size_t N>
+const char* NameOf(const std::array<std::pair<Enum, const char*>, N>& names, Enum value) {
+  for (const auto& [member, name] : names) {
+    if (member == value) {
+      return name;
+    }
+  }
+  throw std::logic_error("unnamed enumeration member");
+}
+
+template <typename Enum, std::size_t N>
+Enum FromName(const std::array<std::pair<Enum, const char*>, N>& names, const std::string& text) {
+  for (const auto& [member, name] : names) {
+    if (text == name) {
+      return member;
+    }
+  }
+  throw std::runtime_error("unknown word \"" + text + "\"");
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::istringstream in(text);
+  for (std::string part; std::getline(in, part, separator);) {
+    parts.push_back(part);
+  }
+  return parts;
+}
+
+PointerAction ActionFromText(const std::string& word) {
+  const std::vector<std::string> parts = Split(word, ':');
+  PointerAction action;
+  if (parts.size() == 4 && parts[0] == "move") {
+    action.kind = PointerAction::Kind::MoveTo;
+    action.spot = {FromName(kPlaces, parts[1]), std::stoi(parts[2]), std::stoi(parts[3])};
+  } else if (parts.size() == 2 && (parts[0] == "press" || parts[0] == "release")) {
+    action.kind = parts[0] == "press" ? PointerAction::Kind::Press : PointerAction::Kind::Release;
+    action.button = FromName(kButtons, parts[1]);
+  } else {
+    throw std::runtime_error("\"" + word + "\" is no pointer action");
+  }
+  return action;
+}
+
+Step StepFromLine(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  in >> word;
+  Step step;
+  if (word == "gesture") {
+    step.kind = Step::Kind::Gesture;
+    while (in >> word) {
+      step.actions.push_back(ActionFromText(word));
+    }
+  } else if (word == "resize" || word == "frame") {
+    step.kind = word == "resize" ? Step::Kind::ResizeTo : Step::Kind::FrameDrag;
+    if (!(in >> step.size.width >> step.size.height)) {
+      throw std::runtime_error("a size needs two numbers");
+    }
+  } else if (word == "maximise") {
+    step.kind = Step::Kind::Maximise;
+  } else if (word == "restore") {
+    step.kind = Step::Kind::Restore;
+  } else if (word == "minimise") {
+    step.kind = Step::Kind::MinimiseAndBack;
+  } else {
+    throw std::runtime_error("unknown step \"" + word + "\"");
+  }
+  return step;
+}
+
+}  // namespace
+
+std::string ToText(const Step& step) {
+  std::ostringstream out;
+  switch (step.kind) {
+    case Step::Kind::Gesture:
+      out << "gesture";
+      for (const PointerAction& action : step.actions) {
+        if (action.kind == PointerAction::Kind::MoveTo) {
+          out << " move:" << NameOf(kPlaces, action.spot.place) << ':' << action.spot.x << ':'
+              << action.spot.y;
+        } else {
+          out << (action.kind == PointerAction::Kind::Press ? " press:" : " release:")
+              << NameOf(kButtons, action.button);
+        }
+      }
+      break;
+    case Step::Kind::ResizeTo:
+      out << "resize " << step.size.width << ' ' << step.size.height;
+      break;
+    case Step::Kind::FrameDrag:
+      out << "frame " << step.size.width << ' ' << step.size.height;
+      break;
+    case Step::Kind::Maximise:
+      out << "maximise";
+      break;
+    case Step::Kind::Restore:
+      out << "restore";
+      break;
+    case Step::Kind::MinimiseAndBack:
+      out << "minimise";
+      break;
+  }
+  return out.str();
+}
+
+std::string ToText(const StepSequence& steps) {
+  std::string text;
+  for (const Step& step : steps) {
+    text += ToText(step) + "\n";
+  }
+  return text;
+}
+
+StepSequence StepsFromText(const std::string& text) {
+  StepSequence steps;
+  int number = 0;
+  for (const std::string& line : Split(text, '\n')) {
+    ++number;
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    try {
+      steps.push_back(StepFromLine(line));
+    } catch (const std::exception& error) {
+      throw std::runtime_error("line " + std::to_string(number) + ": " + error.what());
+    }
+  }
+  return steps;
+}
+
+}  // namespace huepick::e2e

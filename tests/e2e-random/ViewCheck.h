@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "PickerDisplay.h"
+#include "WindowModel.h"
+
+namespace huepick::e2e {
+
+// Compares what the client area shows with what the model says it must.
+// A sampled check covers both swatch faces, a column of the hue bar, the
+// square's edges and middle row, a row through the labels and random pixels
+// everywhere; a whole check every pixel.
+class ViewCheck {
+ public:
+  enum class Extent { Sampled, Whole };
+
+  // Empty if the image agrees; otherwise what differs and where.
+  static std::optional<std::string> Compare(const WindowModel& model, const ClientImage& shown,
+                                            Extent extent, std::uint64_t sampleSeed);
+  // Only the rows that tell the scroll position: the labels' and swatches'
+  // middle row and the square's top row.
+  static bool AgreesOnScrolledRows(const WindowModel& model, const ClientImage& shown);
+  // What the model expects, with grey where anything may show, for reports.
+  static ClientImage Render(const WindowModel& model);
+};
+
+}  // namespace huepick::e2e

@@ -1,0 +1,148 @@
+#include "X11PickerDisplay.h"
+
+#include <X11/Xatom.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "Deadline.h"
+#include "ScreenShot.h"
+
+namespace huepick::e2e {
+namespace {
+
+Button ToX11(MouseButton button) {
+  switch (button) {
+    case MouseButton::Left:
+      return Button::Left;
+    case MouseButton::Middle:
+      return Button::Middle;
+    case MouseButton::Right:
+      return Button::Right;
+  }
+  return Button::Left;
+}
+
+}  // namespace
+
+X11PickerDisplay::X11PickerDisplay(const std::string& artifactDir)
+    : m_session(std::make_unique<PickerSession>(artifactDir, WindowManager::Rules{})) {
+  m_listener = XOpenDisplay(DisplayString(m_session->X().Get()));
+  if (m_listener == nullptr) {
+    throw std::runtime_error("could not open a second connection to the X server");
+  }
+  XSelectInput(m_listener, DefaultRootWindow(m_listener),
+               StructureNotifyMask | SubstructureNotifyMask);
+  XSync(m_listener, False);
+}
+
+X11PickerDisplay::~X11PickerDisplay() {
+  XCloseDisplay(m_listener);
+  m_session.reset();
+}
+
+const std::string& X11PickerDisplay::ArtifactDir() const { return m_session->ArtifactDir(); }
+
+Size X11PickerDisplay::ScreenSize() { return {VirtualScreen::kWidth, VirtualScreen::kHeight}; }
+
+Rect X11PickerDisplay::ClientArea() { return m_session->Window().ClientArea(); }
+
+Rect X11PickerDisplay::OuterArea() { return m_session->Window().OuterArea(); }
+
+bool X11PickerDisplay::IsMaximised() { return m_session->Window().IsMaximised(); }
+
+bool X11PickerDisplay::IsMinimised() {
+  return m_session->Window().IsMinimised() || !m_session->Window().IsShown();
+}
+
+void X11PickerDisplay::MoveTo(Point screen) { m_session->Mouse().MoveTo(screen); }
+
+void X11PickerDisplay::Press(MouseButton button) { m_session->Mouse().Press(ToX11(button)); }
+
+void X11PickerDisplay::Release(MouseButton button) { m_session->Mouse().Release(ToX11(button)); }
+
+void X11PickerDisplay::RequestClientSize(Size size) { m_session->Window().RequestClientSize(size); }
+
+void X11PickerDisplay::RequestMaximise() { m_session->Window().RequestMaximise(); }
+
+void X11PickerDisplay::RequestRestore() { m_session->Window().RequestRestore(); }
+
+void X11PickerDisplay::RequestMinimise() { m_session->Window().RequestMinimise(); }
+
+void X11PickerDisplay::RequestActivate() { m_session->Window().RequestActivate(); }
+
+void X11PickerDisplay::RequestClose() { m_session->Window().RequestClose(); }
+
+bool X11PickerDisplay::AwaitIdle(std::chrono::milliseconds budget) {
+  // The program answers a ping from its event loop, after the input that
+  // reached the server before it; the answer goes to the root window.
+  const Window window = m_session->Window().Id();
+  const Atom protocols = XInternAtom(m_listener, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(m_listener, "_NET_WM_PING", False);
+  const long serial = ++m_lastPing;
+  m_session->X().Sync();
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(ping);
+  event.xclient.data.l[1] = serial;
+  event.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(m_listener, window, False, NoEventMask, &event);
+  XFlush(m_listener);
+
+  const Deadline deadline(budget);
+  while (!deadline.Passed()) {
+    while (XPending(m_listener) > 0) {
+      XEvent answer{};
+      XNextEvent(m_listener, &answer);
+      if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+          static_cast<Atom>(answer.xclient.data.l[0]) == ping &&
+          answer.xclient.data.l[1] == serial) {
+        return true;
+      }
+    }
+    pollfd ready{ConnectionNumber(m_listener), POLLIN, 0};
+    poll(&ready, 1, 10);
+  }
+  return false;
+}
+
+ClientImage X11PickerDisplay::CaptureClient() {
+  const Rect client = ClientArea();
+  const ScreenShot shot = ScreenShot::Capture(m_session->X().Get(), client);
+  ClientImage image{client.Extent(), {}};
+  image.pixels.reserve(static_cast<std::size_t>(client.width) * client.height);
+  for (int y = 0; y < client.height; ++y) {
+    for (int x = 0; x < client.width; ++x) {
+      image.pixels.push_back(shot.At(client.TopLeft() + Point{x, y}));
+    }
+  }
+  return image;
+}
+
+std::optional<int> X11PickerDisplay::ProgramStatus() { return m_session->Program().Poll(); }
+
+std::optional<int> X11PickerDisplay::WaitForExit(std::chrono::milliseconds budget) {
+  return m_session->Program().WaitForExit(budget);
+}
+
+long X11PickerDisplay::ResidentKiB() {
+  const pid_t pid = m_session->Program().Pid();
+  if (pid <= 0) {
+    return 0;
+  }
+  // statm: total and resident size, in pages.
+  std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+  long total = 0;
+  long resident = 0;
+  if (!(statm >> total >> resident)) {
+    return 0;
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace huepick::e2e
