@@ -23,6 +23,18 @@ test: deps-test
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) fuzz
 
+# Hours of random real input on one program on a virtual X server, checked
+# against a model of the window at every step (SOAK_SECONDS, SOAK_SEED); it
+# reports the program's resident memory at the start and the end and its exit
+# code once closed. A failure is shrunk and kept in build/tests/e2e-random/.
+SOAK_SECONDS ?= 7200
+SOAK_SEED ?=
+.PHONY: soak-display
+soak-display: deps-test
+	$(call CONFIGURE,dev)
+	cmake --build build -j $(JOBS) --target huepick huepick_e2e_soak
+	build/bin/huepick_e2e_soak $(SOAK_SECONDS) $(SOAK_SEED)
+
 # The Debian package, build/huepick_<version>_<arch>.deb, for `apt install ./build/huepick_*.deb`.
 .PHONY: package
 package: deps-run

@@ -1,12 +1,16 @@
-// A long random run on one program: `huepick_e2e_soak [SECONDS [SEED]]`.
-// Reports the program's resident memory at the start and the end, and its
-// exit code once its window is closed; a failure is shrunk and kept.
+// A long random run: `huepick_e2e_soak [SECONDS [SEED]]`. One program takes
+// random steps until the time is up; it reports the program's resident
+// memory at the start and the end, and its exit code once its window is
+// closed. A failure is shrunk and kept, and a fresh program carries on with
+// new steps, so a long run reports everything it finds.
 
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 
@@ -16,23 +20,24 @@
 
 namespace {
 
-using huepick::e2e::PickerDisplay;
+using namespace huepick::e2e;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::minutes kReportEvery{5};
-constexpr std::chrono::seconds kShrinkBudget{900};
+constexpr std::chrono::seconds kShrinkBudget{120};
 
 void Report(const std::string& what) {
-  const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%H:%M:%S", std::gmtime(&now));
   std::cout << stamp << " " << what << std::endl;
 }
 
+std::string KiB(long kib) { return std::to_string(kib) + " KiB"; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace huepick::e2e;
   const long seconds = argc > 1 ? std::atol(argv[1]) : 3600;
   const std::uint64_t seed =
       argc > 2 ? std::strtoull(argv[2], nullptr, 10) : std::random_device{}();
@@ -40,49 +45,62 @@ int main(int argc, char** argv) {
       std::string(HUEPICK_E2E_RANDOM_ARTIFACTS) + "/soak-" + std::to_string(seed);
   const RunSettings settings{
       [](const std::string& d) { return std::make_unique<X11PickerDisplay>(d); }, 5};
-
   Report("soak on X11 for " + std::to_string(seconds) + " s, seed " + std::to_string(seed) +
-         ", logs in " + dir);
-  std::unique_ptr<PickerDisplay> display = settings.display(dir + "/run");
-  StepExecutor executor(*display, settings.wholeEvery);
-  if (auto failure = executor.Start()) {
-    Report("start-up failed: " + failure->what);
-    return 1;
-  }
-  const long startKiB = display->ResidentKiB();
-  Report("resident memory at start: " + std::to_string(startKiB) + " KiB");
+         ", kept in " + dir);
 
   StepGenerator generator(seed);
-  StepSequence steps;
+  std::map<std::string, int> kinds;
+  long total = 0;
+  int failures = 0;
   const auto start = Clock::now();
   const auto end = start + std::chrono::seconds(seconds);
   auto nextReport = start + kReportEvery;
-  while (Clock::now() < end) {
-    steps.push_back(generator.Next());
-    if (auto failure = executor.Run(steps.back(), static_cast<int>(steps.size()) - 1)) {
-      Report("step " + std::to_string(steps.size()) + " failed after " +
-             std::to_string(
-                 std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()) +
-             " s; resident memory " + std::to_string(display->ResidentKiB()) + " KiB");
-      display.reset();
-      std::cout << ShrinkAndSave(settings, steps, *failure, dir + "/failure",
-                                 "soak seed " + std::to_string(seed), kShrinkBudget);
+  for (int session = 1;; ++session) {
+    const std::string sessionDir = dir + "/program-" + std::to_string(session);
+    std::unique_ptr<PickerDisplay> display = settings.display(sessionDir + "/run");
+    StepExecutor executor(*display, settings.wholeEvery);
+    if (auto failure = executor.Start()) {
+      Report("start-up failed: " + failure->what);
       return 1;
     }
-    if (Clock::now() >= nextReport) {
-      nextReport += kReportEvery;
-      Report(std::to_string(steps.size()) + " steps, resident memory " +
-             std::to_string(display->ResidentKiB()) + " KiB");
+    const long startKiB = display->ResidentKiB();
+    Report("program " + std::to_string(session) + ": resident memory at start " + KiB(startKiB));
+    StepSequence steps;
+    std::optional<RunFailure> failure;
+    while (!failure && Clock::now() < end) {
+      steps.push_back(generator.Next());
+      const std::string text = ToText(steps.back());
+      ++kinds[text.substr(0, text.find(' '))];
+      ++total;
+      failure = executor.Run(steps.back(), static_cast<int>(steps.size()) - 1);
+      if (Clock::now() >= nextReport) {
+        nextReport += kReportEvery;
+        Report(std::to_string(total) + " steps, resident memory " + KiB(display->ResidentKiB()));
+      }
     }
+    const long endKiB = display->ResidentKiB();
+    Report("program " + std::to_string(session) + ": " + std::to_string(steps.size()) +
+           " steps, resident memory at start " + KiB(startKiB) + ", at the end " + KiB(endKiB));
+    if (failure) {
+      ++failures;
+      display.reset();
+      std::cout << ShrinkAndSave(
+          settings, steps, *failure, sessionDir + "/failure",
+          "soak seed " + std::to_string(seed) + ", program " + std::to_string(session),
+          kShrinkBudget);
+      continue;
+    }
+    const auto ran = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
+    std::string mix;
+    for (const auto& [kind, count] : kinds) {
+      mix += " " + kind + " " + std::to_string(count);
+    }
+    Report(std::to_string(total) + " steps in " + std::to_string(ran) + " s (" + mix.substr(1) +
+           "), " + std::to_string(failures) + " failed");
+    display->RequestClose();
+    const auto status = display->WaitForExit(std::chrono::seconds(15));
+    Report("window closed: the program " + ChildProcess::Describe(status));
+    const bool exitedCleanly = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+    return exitedCleanly && failures == 0 ? 0 : 1;
   }
-  const long endKiB = display->ResidentKiB();
-  const auto ran = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
-  Report(std::to_string(steps.size()) + " steps in " + std::to_string(ran) +
-         " s, all agreeing with the model");
-  Report("resident memory at start " + std::to_string(startKiB) + " KiB, at the end " +
-         std::to_string(endKiB) + " KiB");
-  display->RequestClose();
-  const auto status = display->WaitForExit(std::chrono::seconds(15));
-  Report("closed: the program " + ChildProcess::Describe(status));
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0 ? 0 : 1;
 }

@@ -36,11 +36,16 @@ struct Spot {
   friend bool operator==(const Spot&, const Spot&) = default;
 };
 
+// What a gesture can ask of the window manager on the way, buttons held.
+enum class WindowRequest { ResizeTo, Maximise, Restore };
+
 struct PointerAction {
-  enum class Kind { MoveTo, Press, Release };
+  enum class Kind { MoveTo, Press, Release, Request };
   Kind kind = Kind::MoveTo;
   Spot spot;                               // MoveTo
   MouseButton button = MouseButton::Left;  // Press, Release
+  WindowRequest request = WindowRequest::ResizeTo;
+  Size size;  // ResizeTo
 
   friend bool operator==(const PointerAction&, const PointerAction&) = default;
 };
@@ -51,6 +56,9 @@ struct Step {
     Gesture,
     // The window manager asked for a client size (as a keyboard or script resize would).
     ResizeTo,
+    // A client area `size.width` wide whose hue bar has LastHueY + `size.height`
+    // rows: the edge where a resize selects the row again or leaves the square.
+    ResizeAroundRow,
     // The frame's bottom-right corner dragged by `size` (a distance, may be negative).
     FrameDrag,
     Maximise,
@@ -68,7 +76,9 @@ struct Step {
 using StepSequence = std::vector<Step>;
 
 // One step per line, e.g. "gesture move:col:250:999 press:left release:left",
-// "resize 296 327", "frame -120 -40", "maximise", "restore", "minimise".
+// "gesture move:hue:10:500 press:left wm:resize:296:400 move:out:3:500 release:left",
+// "resize 296 327", "resize-row 296 1",
+// "frame -120 -40", "maximise", "restore", "minimise".
 std::string ToText(const Step& step);
 std::string ToText(const StepSequence& steps);
 // Throws std::runtime_error naming the line that does not read as a step.

@@ -15,6 +15,7 @@ constexpr std::chrono::milliseconds kAnswerWait{5000};
 constexpr std::chrono::milliseconds kSettleWait{10000};
 constexpr std::chrono::milliseconds kStillFor{30};
 constexpr int kMaxScrollBarHeight = 40;
+constexpr int kTallestAsked = 1200;
 
 bool Contains(Rect r, Point p) {
   return p.x >= r.left && p.y >= r.top && p.x < r.left + r.width && p.y < r.top + r.height;
@@ -91,6 +92,8 @@ std::optional<RunFailure> StepExecutor::Run(const Step& step, int index) {
       return Gesture(step, index);
     case Step::Kind::ResizeTo:
       return ResizeTo(step.size, index);
+    case Step::Kind::ResizeAroundRow:
+      return ResizeAroundRow(step.size, index);
     case Step::Kind::FrameDrag:
       return FrameDrag(step.size, index);
     case Step::Kind::Maximise:
@@ -166,7 +169,8 @@ std::optional<RunFailure> StepExecutor::Gesture(const Step& step, int index) {
       case PointerAction::Kind::MoveTo:
         m_pointer = Resolve(action.spot);
         m_pointerInWindow = Contains({0, 0, client.width, client.height}, m_pointer);
-        m_display.MoveTo(m_display.ClientArea().TopLeft() + m_pointer);
+        m_pointerScreen = m_display.ClientArea().TopLeft() + m_pointer;
+        m_display.MoveTo(m_pointerScreen);
         m_model->Moved(m_pointer, m_pointerInWindow);
         break;
       case PointerAction::Kind::Press:
@@ -178,6 +182,19 @@ std::optional<RunFailure> StepExecutor::Gesture(const Step& step, int index) {
       case PointerAction::Kind::Release:
         m_display.Release(action.button);
         m_model->Released(action.button);
+        break;
+      case PointerAction::Kind::Request:
+        if (auto failure = action.request == WindowRequest::ResizeTo ? ResizeTo(action.size, index)
+                           : action.request == WindowRequest::Maximise ? Maximise(index)
+                                                                       : Restore(index)) {
+          return failure;
+        }
+        // The pointer stayed where it was on the screen, and the window moved under it.
+        {
+          const Rect now = m_display.ClientArea();
+          m_pointer = {m_pointerScreen.x - now.left, m_pointerScreen.y - now.top};
+          m_pointerInWindow = Contains({0, 0, now.width, now.height}, m_pointer);
+        }
         break;
     }
     if (!m_display.AwaitIdle(kAnswerWait)) {
@@ -213,9 +230,8 @@ std::optional<RunFailure> StepExecutor::LearnScrollBarHeight(int index) {
   }
   // The bar's rows are pure hues, so the hue bar ends at the first row that
   // is not one; the scroll bar took the rest of its anchored height.
-  const Size startUp = m_model->StartUp();
-  const int column = client.width - (startUp.width - 280) + 20;
-  const int plainHeight = client.height - (startUp.height - 256);
+  const int column = m_model->AnchoredHueImgLeft(client.width) + 20;
+  const int plainHeight = m_model->AnchoredPictureHeight(client.height);
   int measured = -1;
   const bool found = Deadline(kSettleWait).Await([&] {
     const ClientImage shown = m_display.CaptureClient();
@@ -252,6 +268,26 @@ std::optional<RunFailure> StepExecutor::ResizeTo(Size asked, int index) {
   }
   m_model->Resized(size);
   return Settle(index);
+}
+
+std::optional<RunFailure> StepExecutor::ResizeAroundRow(Size around, int index) {
+  // The bar's height is the client height less the anchored margins and,
+  // while it shows, the scroll bar; its height is learnt the first time.
+  const bool narrow = around.width < WindowModel::kScrollWidth;
+  if (narrow && !m_model->ScrollBarHeight()) {
+    if (auto failure = ResizeTo({around.width, m_model->Client().height}, index)) {
+      return failure;
+    }
+  }
+  const int margins = m_model->Client().height -
+                      m_model->AnchoredPictureHeight(m_model->Client().height) +
+                      (narrow ? m_model->ScrollBarHeight().value_or(0) : 0);
+  const int height = m_model->LastHueY() + around.height + margins;
+  if (height > kTallestAsked) {
+    // Taller than the desktop leaves room for below the window's place.
+    return Settle(index);
+  }
+  return ResizeTo({around.width, height}, index);
 }
 
 std::optional<RunFailure> StepExecutor::FrameDrag(Size distance, int index) {
@@ -302,6 +338,7 @@ std::optional<RunFailure> StepExecutor::FrameDrag(Size distance, int index) {
                   : 0;
   m_model->ResizedThrough(size);
   const Rect now = m_display.ClientArea();
+  m_pointerScreen = target;
   m_pointer = {target.x - now.left, target.y - now.top};
   m_pointerInWindow = Contains({0, 0, now.width, now.height}, m_pointer);
   if (m_model->ScrollBarShown()) {

@@ -37,6 +37,7 @@ class StepExecutor {
   Point Resolve(Spot spot);
   std::optional<RunFailure> Gesture(const Step& step, int index);
   std::optional<RunFailure> ResizeTo(Size asked, int index);
+  std::optional<RunFailure> ResizeAroundRow(Size around, int index);
   std::optional<RunFailure> FrameDrag(Size distance, int index);
   std::optional<RunFailure> Maximise(int index);
   std::optional<RunFailure> Restore(int index);
@@ -57,6 +58,7 @@ class StepExecutor {
   int m_wholeEvery;
   std::optional<WindowModel> m_model;
   Point m_pointer;  // client coordinates
+  Point m_pointerScreen;
   bool m_pointerInWindow = false;
   std::optional<Size> m_sizeBeforeMaximising;
 };

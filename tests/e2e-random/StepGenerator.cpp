@@ -5,9 +5,16 @@
 namespace huepick::e2e {
 namespace {
 
-PointerAction MoveTo(Spot spot) { return {PointerAction::Kind::MoveTo, spot, MouseButton::Left}; }
-PointerAction Press(MouseButton button) { return {PointerAction::Kind::Press, {}, button}; }
-PointerAction Release(MouseButton button) { return {PointerAction::Kind::Release, {}, button}; }
+PointerAction MoveTo(Spot spot) {
+  return {PointerAction::Kind::MoveTo, spot, MouseButton::Left, {}, {}};
+}
+PointerAction Press(MouseButton button) { return {PointerAction::Kind::Press, {}, button, {}, {}}; }
+PointerAction Release(MouseButton button) {
+  return {PointerAction::Kind::Release, {}, button, {}, {}};
+}
+PointerAction Request(WindowRequest request, Size size = {}) {
+  return {PointerAction::Kind::Request, {}, MouseButton::Left, request, size};
+}
 
 // Client widths around the scroll bar's threshold (the render-time label's
 // right edge at 297) and the narrowest the minimum allows.
@@ -103,6 +110,16 @@ Step StepGenerator::Drag() {
       step.actions.push_back(Release(button));
       buttonHeld = false;
     }
+    if (OneIn(8)) {
+      // The window changes under the held pointer.
+      const int pick = Between(0, 3);
+      step.actions.push_back(pick == 0 ? Request(WindowRequest::Maximise)
+                             : pick == 1
+                                 ? Request(WindowRequest::Restore)
+                                 : Request(WindowRequest::ResizeTo,
+                                           {kTellingWidths[Between(0, kTellingWidths.size() - 1)],
+                                            Between(150, 500)}));
+    }
     step.actions.push_back(MoveTo(AimAnywhere()));
   }
   if (buttonHeld) {
@@ -140,6 +157,12 @@ Step StepGenerator::ResizeTo() {
   return {Step::Kind::ResizeTo, {}, {width, height}};
 }
 
+Step StepGenerator::ResizeAroundRow() {
+  const int width =
+      OneIn(2) ? kTellingWidths[Between(0, kTellingWidths.size() - 1)] : Between(200, 600);
+  return {Step::Kind::ResizeAroundRow, {}, {width, Between(-2, 2)}};
+}
+
 Step StepGenerator::FrameDrag() {
   // Down to the minimum, or a stretch either way through the threshold.
   if (OneIn(4)) {
@@ -165,8 +188,11 @@ Step StepGenerator::Next() {
   if (pick < 64) {
     return Scroll();
   }
-  if (pick < 75) {
+  if (pick < 71) {
     return ResizeTo();
+  }
+  if (pick < 75) {
+    return ResizeAroundRow();
   }
   if (pick < 86) {
     return FrameDrag();

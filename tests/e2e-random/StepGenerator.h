@@ -26,6 +26,7 @@ class StepGenerator {
   Step Hover();
   Step Scroll();
   Step ResizeTo();
+  Step ResizeAroundRow();
   Step FrameDrag();
 
   int Between(int low, int high);  // inclusive

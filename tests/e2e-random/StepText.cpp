@@ -55,6 +55,14 @@ PointerAction ActionFromText(const std::string& word) {
   } else if (parts.size() == 2 && (parts[0] == "press" || parts[0] == "release")) {
     action.kind = parts[0] == "press" ? PointerAction::Kind::Press : PointerAction::Kind::Release;
     action.button = FromName(kButtons, parts[1]);
+  } else if (parts.size() == 4 && parts[0] == "wm" && parts[1] == "resize") {
+    action.kind = PointerAction::Kind::Request;
+    action.request = WindowRequest::ResizeTo;
+    action.size = {std::stoi(parts[2]), std::stoi(parts[3])};
+  } else if (parts.size() == 2 && parts[0] == "wm" &&
+             (parts[1] == "maximise" || parts[1] == "restore")) {
+    action.kind = PointerAction::Kind::Request;
+    action.request = parts[1] == "maximise" ? WindowRequest::Maximise : WindowRequest::Restore;
   } else {
     throw std::runtime_error("\"" + word + "\" is no pointer action");
   }
@@ -71,8 +79,10 @@ Step StepFromLine(const std::string& line) {
     while (in >> word) {
       step.actions.push_back(ActionFromText(word));
     }
-  } else if (word == "resize" || word == "frame") {
-    step.kind = word == "resize" ? Step::Kind::ResizeTo : Step::Kind::FrameDrag;
+  } else if (word == "resize" || word == "resize-row" || word == "frame") {
+    step.kind = word == "resize"       ? Step::Kind::ResizeTo
+                : word == "resize-row" ? Step::Kind::ResizeAroundRow
+                                       : Step::Kind::FrameDrag;
     if (!(in >> step.size.width >> step.size.height)) {
       throw std::runtime_error("a size needs two numbers");
     }
@@ -99,6 +109,13 @@ std::string ToText(const Step& step) {
         if (action.kind == PointerAction::Kind::MoveTo) {
           out << " move:" << NameOf(kPlaces, action.spot.place) << ':' << action.spot.x << ':'
               << action.spot.y;
+        } else if (action.kind == PointerAction::Kind::Request) {
+          out << (action.request == WindowRequest::ResizeTo   ? " wm:resize:"
+                  : action.request == WindowRequest::Maximise ? " wm:maximise"
+                                                              : " wm:restore");
+          if (action.request == WindowRequest::ResizeTo) {
+            out << action.size.width << ':' << action.size.height;
+          }
         } else {
           out << (action.kind == PointerAction::Kind::Press ? " press:" : " release:")
               << NameOf(kButtons, action.button);
@@ -107,6 +124,9 @@ std::string ToText(const Step& step) {
       break;
     case Step::Kind::ResizeTo:
       out << "resize " << step.size.width << ' ' << step.size.height;
+      break;
+    case Step::Kind::ResizeAroundRow:
+      out << "resize-row " << step.size.width << ' ' << step.size.height;
       break;
     case Step::Kind::FrameDrag:
       out << "frame " << step.size.width << ' ' << step.size.height;

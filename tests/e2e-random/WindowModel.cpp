@@ -57,16 +57,23 @@ WindowModel::WindowModel(const ClientImage& startUp)
   FormResize(ScrollBarShown());
 }
 
+int WindowModel::AnchoredHueImgLeft(int clientWidth) const {
+  return clientWidth - (m_startUp.width - kHueImg.left);
+}
+
+int WindowModel::AnchoredPictureHeight(int clientHeight) const {
+  return clientHeight - (m_startUp.height - kHueImg.height);
+}
+
 int WindowModel::PictureHeightWith(bool scrollBarShown) const {
-  return m_client.height - (m_startUp.height - kHueImg.height) -
+  return AnchoredPictureHeight(m_client.height) -
          (scrollBarShown ? m_scrollBarHeight.value_or(0) : 0);
 }
 
 int WindowModel::PictureHeight() const { return PictureHeightWith(ScrollBarShown()); }
 
 Rect WindowModel::HueImg() const {
-  return {m_client.width - (m_startUp.width - kHueImg.left), kHueImg.top, kHueImg.width,
-          PictureHeight()};
+  return {AnchoredHueImgLeft(m_client.width), kHueImg.top, kHueImg.width, PictureHeight()};
 }
 
 Rect WindowModel::ColImg() const {

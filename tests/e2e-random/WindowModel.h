@@ -35,7 +35,6 @@ class WindowModel {
   // and swatch frames, which are the platform's.
   explicit WindowModel(const ClientImage& startUp);
 
-  [[nodiscard]] Size StartUp() const { return m_startUp; }
   [[nodiscard]] Size Client() const { return m_client; }
   [[nodiscard]] bool ScrollBarShown() const { return m_client.width < kScrollWidth; }
   // The platform's; unknown until it first shows.
@@ -48,6 +47,10 @@ class WindowModel {
   [[nodiscard]] int LastHueY() const { return m_lastHueY; }
 
   [[nodiscard]] int PictureHeight() const;
+  // Where the anchors put the hue bar's left edge, and how high they make
+  // both pictures before a scroll bar takes its share, for a client size.
+  [[nodiscard]] int AnchoredHueImgLeft(int clientWidth) const;
+  [[nodiscard]] int AnchoredPictureHeight(int clientHeight) const;
   [[nodiscard]] Rect HueImg() const;
   [[nodiscard]] Rect ColImg() const;
   [[nodiscard]] Rect Strip() const;
