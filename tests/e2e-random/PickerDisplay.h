@@ -69,6 +69,9 @@ class PickerDisplay {
   virtual std::optional<int> WaitForExit(std::chrono::milliseconds budget) = 0;
   // The program's resident memory, from /proc; 0 once it has gone.
   [[nodiscard]] virtual long ResidentKiB() = 0;
+  // For a failure report: where the pointer is, and what else covers the
+  // window (a menu or tooltip of another client, say).
+  [[nodiscard]] virtual std::string Describe() = 0;
 };
 
 }  // namespace huepick::e2e

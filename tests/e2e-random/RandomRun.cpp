@@ -56,15 +56,26 @@ StepSequence Shrink(const RunSettings& settings, StepSequence steps, const std::
   return steps;
 }
 
-std::string ShrinkAndSave(const RunSettings& settings, const StepSequence& steps,
-                          const RunFailure& failure, const std::string& dir,
-                          const std::string& origin, std::chrono::seconds budget) {
+std::string SaveFailure(const StepSequence& steps, const RunFailure& failure,
+                        const std::string& dir, const std::string& origin) {
   std::filesystem::create_directories(dir);
   StepSequence failing = steps;
   failing.resize(std::min<std::size_t>(failing.size(), failure.step + 1));
   Write(dir + "/original.steps", "# " + origin + "\n" + ToText(failing));
   failure.shown.WritePpm(dir + "/original-shown.ppm");
   failure.expected.WritePpm(dir + "/original-expected.ppm");
+  const std::string report = origin + ": step " + std::to_string(failure.step + 1) + " of " +
+                             std::to_string(steps.size()) + " failed:\n  " + failure.what + "\n";
+  Write(dir + "/report.txt", report);
+  return report;
+}
+
+std::string ShrinkAndSave(const RunSettings& settings, const StepSequence& steps,
+                          const RunFailure& failure, const std::string& dir,
+                          const std::string& origin, std::chrono::seconds budget) {
+  SaveFailure(steps, failure, dir, origin);
+  StepSequence failing = steps;
+  failing.resize(std::min<std::size_t>(failing.size(), failure.step + 1));
 
   const StepSequence shrunk = Shrink(settings, failing, dir + "/shrinking", budget);
   // Once more, to keep the shrunk run's screens and logs.

@@ -1,7 +1,7 @@
 // A long random run: `huepick_e2e_soak [SECONDS [SEED]]`. One program takes
 // random steps until the time is up; it reports the program's resident
 // memory at the start and the end, and its exit code once its window is
-// closed. A failure is shrunk and kept, and a fresh program carries on with
+// closed. A failure is kept, and a fresh program carries on with
 // new steps, so a long run reports everything it finds.
 
 #include <sys/wait.h>
@@ -24,7 +24,6 @@ using namespace huepick::e2e;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::minutes kReportEvery{5};
-constexpr std::chrono::seconds kShrinkBudget{120};
 
 void Report(const std::string& what) {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -84,10 +83,10 @@ int main(int argc, char** argv) {
     if (failure) {
       ++failures;
       display.reset();
-      std::cout << ShrinkAndSave(
-          settings, steps, *failure, sessionDir + "/failure",
-          "soak seed " + std::to_string(seed) + ", program " + std::to_string(session),
-          kShrinkBudget);
+      // Kept as it is: shrinking is for afterwards (copy it into the cases to replay).
+      std::cout << SaveFailure(
+          steps, *failure, sessionDir + "/failure",
+          "soak seed " + std::to_string(seed) + ", program " + std::to_string(session));
       continue;
     }
     const auto ran = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();

@@ -56,7 +56,8 @@ RunFailure StepExecutor::Fail(int index, const std::string& what, ClientImage sh
     failure.what += "\n  model: " + m_model->Describe();
     failure.expected = ViewCheck::Render(*m_model);
   }
-  failure.what += "\n  the program " + ChildProcess::Describe(m_display.ProgramStatus());
+  failure.what += "\n  the program " + ChildProcess::Describe(m_display.ProgramStatus()) + "\n  " +
+                  m_display.Describe();
   return failure;
 }
 

@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "Deadline.h"
@@ -27,8 +29,18 @@ Button ToX11(MouseButton button) {
 
 }  // namespace
 
+namespace {
+
+// The session keeps its logs and the window manager's configuration there.
+const std::string& Created(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
 X11PickerDisplay::X11PickerDisplay(const std::string& artifactDir)
-    : m_session(std::make_unique<PickerSession>(artifactDir, WindowManager::Rules{})) {
+    : m_session(std::make_unique<PickerSession>(Created(artifactDir), WindowManager::Rules{})) {
   m_listener = XOpenDisplay(DisplayString(m_session->X().Get()));
   if (m_listener == nullptr) {
     throw std::runtime_error("could not open a second connection to the X server");
@@ -143,6 +155,64 @@ long X11PickerDisplay::ResidentKiB() {
     return 0;
   }
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+std::string X11PickerDisplay::Describe() {
+  Display* x = m_session->X().Get();
+  const Window root = DefaultRootWindow(x);
+  std::ostringstream out;
+  Window rootReturn = None;
+  Window child = None;
+  Point pointer;
+  Point inChild;
+  unsigned mask = 0;
+  XQueryPointer(x, root, &rootReturn, &child, &pointer.x, &pointer.y, &inChild.x, &inChild.y,
+                &mask);
+  out << "pointer at " << pointer << " on the screen, button mask " << std::hex << mask << std::dec;
+  // The frame holding the program's window is a child of the root; whatever
+  // is stacked above it and overlaps the client area covers part of it.
+  Window frame = m_session->Window().Id();
+  for (;;) {
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(x, frame, &rootReturn, &parent, &children, &count) == 0) {
+      break;
+    }
+    XFree(children);
+    if (parent == root || parent == None) {
+      break;
+    }
+    frame = parent;
+  }
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(x, root, &rootReturn, &parent, &children, &count);
+  const Rect client = ClientArea();
+  bool above = false;
+  for (unsigned i = 0; i < count; ++i) {
+    if (children[i] == frame) {
+      above = true;
+      continue;
+    }
+    XWindowAttributes attributes{};
+    if (!above || XGetWindowAttributes(x, children[i], &attributes) == 0 ||
+        attributes.map_state != IsViewable) {
+      continue;
+    }
+    const bool overlaps = attributes.x < client.left + client.width &&
+                          attributes.x + attributes.width > client.left &&
+                          attributes.y < client.top + client.height &&
+                          attributes.y + attributes.height > client.top;
+    if (overlaps) {
+      out << "; window 0x" << std::hex << children[i] << std::dec << " ("
+          << Rect{attributes.x, attributes.y, attributes.width, attributes.height}
+          << ") covers the client area";
+    }
+  }
+  XFree(children);
+  return out.str();
 }
 
 }  // namespace huepick::e2e

@@ -42,6 +42,7 @@ class X11PickerDisplay final : public PickerDisplay {
   std::optional<int> ProgramStatus() override;
   std::optional<int> WaitForExit(std::chrono::milliseconds budget) override;
   [[nodiscard]] long ResidentKiB() override;
+  [[nodiscard]] std::string Describe() override;
 
  private:
   std::unique_ptr<PickerSession> m_session;

@@ -53,7 +53,10 @@ bool ManagerRunning(XConnection& x) {
 WindowManager::WindowManager(XConnection& x, const std::string& displayName,
                              const std::string& artifactDir, const Rules& rules) {
   const std::string configPath = artifactDir + "/openbox-rc.xml";
-  std::ofstream(configPath) << Configuration(rules);
+  // Without it openbox would run on its defaults, menus on the desktop and all.
+  if (!(std::ofstream(configPath) << Configuration(rules))) {
+    throw std::runtime_error("could not write " + configPath);
+  }
   const std::string home = artifactDir + "/home";
   std::filesystem::create_directories(home);
 
