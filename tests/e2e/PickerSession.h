@@ -24,6 +24,7 @@ class PickerSession {
   PickerSession(const std::string& artifactDir, const WindowManager::Rules& rules);
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
+  [[nodiscard]] const VirtualScreen& Screen() const { return m_screen; }
   XConnection& X() { return m_x; }
   Pointer& Mouse() { return m_pointer; }
   Keyboard& Keys() { return m_keyboard; }
