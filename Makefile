@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DHUEPICK_WERROR=$(WERROR)
 
-.PHONY: run test core-test sanitize fuzz bench tidy deps-run deps-test format format-check
+.PHONY: run test core-test sanitize fuzz bench bench-display tidy deps-run deps-test format format-check
 
 deps-run:
 	scripts/install-deps.sh deps/build*.txt
@@ -60,6 +60,14 @@ bench: deps-run
 	$(call CONFIGURE,release)
 	cmake --build build-release -j $(JOBS) --target huepick-bench
 	build-release/bin/huepick-bench $(BENCH_ARGS)
+
+# From a hue move to the screen on Xvfb + openbox at 3840 x 2160, at the
+# start-up size and maximised, beside the painter alone (shipped build). Not in CI.
+bench-display: deps-run
+	scripts/install-deps.sh deps/test-e2e.txt
+	$(call CONFIGURE,release)
+	cmake --build build-release -j $(JOBS) --target huepick-bench-display huepick
+	build-release/bin/huepick-bench-display
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
