@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
@@ -56,6 +57,15 @@ struct KnownPixel {
   }
 };
 
+// Size, position and hue: the same pixel of one size is asked of several hues.
+std::string KnownPixelName(const ::testing::TestParamInfo<KnownPixel>& info) {
+  const KnownPixel& known = info.param;
+  return std::to_string(known.width) + "x" + std::to_string(known.height) + "_At" +
+         std::to_string(known.c) + "_" + std::to_string(known.r) + "_Red" +
+         std::to_string(RedOf(known.hue)) + "Green" + std::to_string(GreenOf(known.hue)) + "Blue" +
+         std::to_string(BlueOf(known.hue));
+}
+
 class ColourSquareKnownPixelTest : public ColourSquareFixture,
                                    public ::testing::WithParamInterface<KnownPixel> {};
 
@@ -72,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Red256, ColourSquareKnownPixelTest,
                                            KnownPixel{kRed, 256, 256, 255, 0, 255, 0, 0},
                                            KnownPixel{kRed, 256, 256, 0, 128, 127, 127, 127},
                                            KnownPixel{kRed, 256, 256, 128, 128, 127, 63, 63},
-                                           KnownPixel{kRed, 256, 256, 255, 255, 0, 0, 0}));
+                                           KnownPixel{kRed, 256, 256, 255, 255, 0, 0, 0}),
+                         KnownPixelName);
 
 INSTANTIATE_TEST_SUITE_P(TinySquares, ColourSquareKnownPixelTest,
                          ::testing::Values(KnownPixel{kRed, 1, 1, 0, 0, 255, 255, 255},
@@ -83,24 +94,28 @@ INSTANTIATE_TEST_SUITE_P(TinySquares, ColourSquareKnownPixelTest,
                                            KnownPixel{kRed, 3, 1, 2, 0, 255, 84, 84},
                                            KnownPixel{kRed, 1, 3, 0, 0, 255, 255, 255},
                                            KnownPixel{kRed, 1, 3, 0, 1, 169, 169, 169},
-                                           KnownPixel{kRed, 1, 3, 0, 2, 84, 84, 84}));
+                                           KnownPixel{kRed, 1, 3, 0, 2, 84, 84, 84}),
+                         KnownPixelName);
 
 // The last product lies just below 160: a double-precision product reaches it,
 // a 64-bit significand does not.
 INSTANTIATE_TEST_SUITE_P(LastProductRounding, ColourSquareKnownPixelTest,
                          ::testing::Values(KnownPixel{MakeColor(110, 0, 0), 29, 5, 11, 1, 159, 126,
-                                                      126}));
+                                                      126}),
+                         KnownPixelName);
 
 INSTANTIATE_TEST_SUITE_P(MinimumWindowSquare, ColourSquareKnownPixelTest,
                          ::testing::Values(KnownPixel{kRed, 111, 95, 110, 0, 255, 2, 2},
                                            KnownPixel{kRed, 111, 95, 0, 94, 2, 2, 2},
-                                           KnownPixel{kRed, 111, 95, 110, 94, 2, 0, 0}));
+                                           KnownPixel{kRed, 111, 95, 110, 94, 2, 0, 0}),
+                         KnownPixelName);
 
 INSTANTIATE_TEST_SUITE_P(Corners, ColourSquareKnownPixelTest,
                          ::testing::Values(KnownPixel{kRed, 254, 10, 253, 0, 255, 1, 1},
                                            KnownPixel{kRed, 255, 10, 254, 0, 255, 0, 0},
                                            KnownPixel{kRed, 10, 254, 0, 253, 1, 1, 1},
-                                           KnownPixel{kRed, 10, 255, 0, 254, 0, 0, 0}));
+                                           KnownPixel{kRed, 10, 255, 0, 254, 0, 0, 0}),
+                         KnownPixelName);
 
 // Single channels that a looser evaluation gets wrong.
 TEST(ColourSquareModelTest, LooserRulesDiffer) {

@@ -96,7 +96,10 @@ TEST_P(TallBarTest, RowsAroundEverySegmentEndMatchTheModel) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, TallBarTest,
                          ::testing::Values(32767, 32768, 65535, 16777215, 25000000, 1 << 30,
-                                           INT_MAX - 1, INT_MAX));
+                                           INT_MAX - 1, INT_MAX),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Height" + std::to_string(info.param);
+                         });
 
 struct Side {
   int width;
