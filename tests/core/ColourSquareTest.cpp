@@ -14,7 +14,7 @@ using testing::FakePlatform;
 using testing::ModelSquareChannel;
 using testing::ModelSquarePixel;
 
-constexpr TColor kRed = MakeColor(255, 0, 0);
+constexpr TColor kRed = MakeColour(255, 0, 0);
 
 class ColourSquareFixture : public ::testing::Test {
  protected:
@@ -72,7 +72,7 @@ class ColourSquareKnownPixelTest : public ColourSquareFixture,
 TEST_P(ColourSquareKnownPixelTest, PixelHasItsColour) {
   const KnownPixel& known = GetParam();
   Paint(known.hue, known.width, known.height);
-  EXPECT_EQ(At(known.c, known.r), MakeColor(known.red, known.green, known.blue))
+  EXPECT_EQ(At(known.c, known.r), MakeColour(known.red, known.green, known.blue))
       << known.width << "x" << known.height << " at (" << known.c << ", " << known.r << ")";
 }
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Red256, ColourSquareKnownPixelTest,
 
 INSTANTIATE_TEST_SUITE_P(TinySquares, ColourSquareKnownPixelTest,
                          ::testing::Values(KnownPixel{kRed, 1, 1, 0, 0, 255, 255, 255},
-                                           KnownPixel{MakeColor(12, 200, 7), 1, 1, 0, 0, 255, 255,
+                                           KnownPixel{MakeColour(12, 200, 7), 1, 1, 0, 0, 255, 255,
                                                       255},
                                            KnownPixel{kRed, 3, 1, 0, 0, 255, 255, 255},
                                            KnownPixel{kRed, 3, 1, 1, 0, 255, 169, 169},
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(TinySquares, ColourSquareKnownPixelTest,
 // The last product lies just below 160: a double-precision product reaches it,
 // a 64-bit significand does not.
 INSTANTIATE_TEST_SUITE_P(LastProductRounding, ColourSquareKnownPixelTest,
-                         ::testing::Values(KnownPixel{MakeColor(110, 0, 0), 29, 5, 11, 1, 159, 126,
+                         ::testing::Values(KnownPixel{MakeColour(110, 0, 0), 29, 5, 11, 1, 159, 126,
                                                       126}),
                          KnownPixelName);
 
@@ -126,7 +126,7 @@ TEST(ColourSquareModelTest, LooserRulesDiffer) {
 
 TEST_F(ColourSquareFixture, EverySizeUpTo64MatchesTheModel) {
   for (const TColor hue :
-       {kRed, MakeColor(0, 255, 169), MakeColor(110, 0, 0), MakeColor(1, 128, 254)}) {
+       {kRed, MakeColour(0, 255, 169), MakeColour(110, 0, 0), MakeColour(1, 128, 254)}) {
     for (int width = 1; width <= 64; ++width) {
       for (int height = 1; height <= 64; ++height) {
         Paint(hue, width, height);
@@ -156,7 +156,7 @@ TEST_F(ColourSquareFixture, LargeSizesMatchTheModel) {
   };
   for (const Size size : {Size{256, 256}, Size{1024, 1024}, Size{1023, 777}, Size{1031, 1},
                           Size{1, 1500}, Size{2049, 300}, Size{3759, 64}, Size{333, 2089}}) {
-    for (const TColor hue : {kRed, MakeColor(0, 5, 255), MakeColor(77, 255, 0), 0xC3FF4080U}) {
+    for (const TColor hue : {kRed, MakeColour(0, 5, 255), MakeColour(77, 255, 0), 0xC3FF4080U}) {
       Paint(hue, size.width, size.height);
       ExpectMatchesModel(hue, size.width, size.height);
       if (HasFatalFailure()) {
@@ -230,7 +230,7 @@ TEST_F(ColourSquareFixture, GrowthFailureWritesNothingAndKeepsTheCaption) {
   const std::string caption = platform.label2Caption;
   platform.colPicture.SetMaxPixels(20 * 30);
   platform.colImgSize = {20, 40};
-  EXPECT_THROW(main.DrawColImg(MakeColor(0, 0, 255)), std::length_error);
+  EXPECT_THROW(main.DrawColImg(MakeColour(0, 0, 255)), std::length_error);
   EXPECT_EQ(platform.label2Caption, caption);
   EXPECT_EQ(platform.colImgRepaints, 1);
   ExpectMatchesModel(kRed, 20, 20);

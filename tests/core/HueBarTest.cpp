@@ -5,7 +5,7 @@
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
-#include "HueRowColor.h"
+#include "HueRowColour.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -32,7 +32,7 @@ std::string KnownRowName(const ::testing::TestParamInfo<KnownRow>& info) {
 
 TEST_P(HueBarKnownRowTest, RowHasItsColour) {
   const KnownRow& known = GetParam();
-  EXPECT_EQ(HueRowColor(known.row, known.height), MakeColor(known.red, known.green, known.blue))
+  EXPECT_EQ(HueRowColour(known.row, known.height), MakeColour(known.red, known.green, known.blue))
       << "row " << known.row << " of " << known.height;
 }
 
@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(OneRowPerSegment, HueBarKnownRowTest,
 
 TEST(HueBarTest, SegmentZeroOfA95RowBarStepsBy17) {
   for (int y = 0; y <= 15; ++y) {
-    EXPECT_EQ(HueRowColor(y, 95), MakeColor(255, 0, 17 * y)) << "row " << y;
+    EXPECT_EQ(HueRowColour(y, 95), MakeColour(255, 0, 17 * y)) << "row " << y;
   }
 }
 
 TEST(HueBarTest, EveryRowMatchesTheExactModel) {
   auto check = [](int height) {
     for (int y = 0; y < height; ++y) {
-      ASSERT_EQ(HueRowColor(y, height), ModelHueRow(y, height)) << "row " << y << " of " << height;
+      ASSERT_EQ(HueRowColour(y, height), ModelHueRow(y, height)) << "row " << y << " of " << height;
     }
   };
   for (int height = 6; height <= 2200; ++height) {
@@ -95,8 +95,8 @@ TEST(HueBarTest, EveryRowMatchesTheExactModel) {
 TEST(HueBarTest, EveryRowHasOneChannelFullAndOneEmpty) {
   for (int height = 6; height <= 700; ++height) {
     for (int y = 0; y < height; ++y) {
-      const TColor color = HueRowColor(y, height);
-      const int channels[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
+      const TColor colour = HueRowColour(y, height);
+      const int channels[3] = {RedOf(colour), GreenOf(colour), BlueOf(colour)};
       int full = 0;
       int empty = 0;
       for (const int ch : channels) {

@@ -12,7 +12,7 @@ class ColourSquareTest : public PickerTest {
   void SetUp() override {
     PickerTest::SetUp();
     ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
-    ASSERT_TRUE(Shows(Pictures(Layout(), MakeColor(255, 0, 0))));
+    ASSERT_TRUE(Shows(Pictures(Layout(), MakeColour(255, 0, 0))));
   }
 
   // Selects a row of the bar and waits until the square shows its hue.

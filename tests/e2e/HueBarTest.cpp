@@ -8,7 +8,7 @@ namespace {
 
 using huepick::testing::ModelHueRow;
 
-constexpr TColor kRed = MakeColor(255, 0, 0);
+constexpr TColor kRed = MakeColour(255, 0, 0);
 
 class HueBarTest : public PickerTest {
  protected:

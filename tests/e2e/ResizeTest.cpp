@@ -14,7 +14,7 @@ class ResizeTest : public PickerTest {
   void SetUp() override {
     PickerTest::SetUp();
     ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
-    ASSERT_TRUE(Shows(Pictures(Layout(), MakeColor(255, 0, 0))));
+    ASSERT_TRUE(Shows(Pictures(Layout(), MakeColour(255, 0, 0))));
   }
 
   // Openbox can take up a frame drag a few motions late and then waits for

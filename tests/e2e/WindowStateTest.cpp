@@ -57,7 +57,7 @@ TEST_F(StartMaximisedTest, FirstShowsThePicturesAtTheMaximisedSize) {
     return Window().IsMaximised() && Window().OuterArea() == kWholeScreen;
   })) << "the window opened as "
       << Window().OuterArea() << " with WM_CLASS class \"" << Window().ResourceClass() << "\"";
-  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColor(255, 0, 0)))));
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColour(255, 0, 0)))));
 }
 
 class StartMinimisedTest : public PickerTest {
@@ -79,7 +79,7 @@ TEST_F(StartMinimisedTest, RestoredShowsTheStartUpStateAtTheStoredPlace) {
     return Window().OuterArea().TopLeft() == Point{2217, 278};
   })) << "the window came back at "
       << Window().OuterArea().TopLeft();
-  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColor(255, 0, 0)))));
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColour(255, 0, 0)))));
 }
 
 }  // namespace
