@@ -18,8 +18,7 @@ using WindowStateTest = PickerTest;
 TEST_F(WindowStateTest, MaximisingLaysOutAndRepaintsThePicturesForTheWholeClientArea) {
   ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
   const Rect bar = Layout().HueImg();
-  Mouse().Click(OnScreen(bar, 20, 100), Button::Left);
-  ASSERT_TRUE(Shows(Pictures(Layout(), ModelHueRow(100, bar.height))));
+  ASSERT_NO_FATAL_FAILURE(SelectRow(100));
 
   Window().RequestMaximise();
   ASSERT_TRUE(Deadline(kDefaultWait).Await([&] {
