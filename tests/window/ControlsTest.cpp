@@ -117,7 +117,7 @@ class ControlsTest final : public QObject {
     ShownWindow shown;
     QVERIFY(shown.Show());
     huepick::LastHueY = 300;
-    shown.ResizeClient({437, 327});
+    QVERIFY(shown.ResizeClient({437, 327}));
     QCOMPARE(shown.ColImg().width(), 356);
     QCOMPARE(shown.ColImg().Picture().Width(), 256);
 
