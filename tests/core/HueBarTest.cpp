@@ -6,6 +6,7 @@
 #include "ExactModel.h"
 #include "FakePlatform.h"
 #include "HueRowColour.h"
+#include "ScopedLastHueY.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -111,16 +112,14 @@ TEST(HueBarTest, EveryRowHasOneChannelFullAndOneEmpty) {
 
 class DrawHueImgTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LastHueY = 0;
-    platform.huePicture.SetPixelFormat(pf32bit);
-  }
+  void SetUp() override { platform.huePicture.SetPixelFormat(pf32bit); }
 
   void Paint(int width, int height) {
     platform.hueImgSize = {width, height};
     main.DrawHueImg();
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };

@@ -15,6 +15,7 @@
 #include "EventReader.h"
 #include "FakePlatform.h"
 #include "PickerModel.h"
+#include "ScopedLastHueY.h"
 #include "Unit1.h"
 
 namespace huepick::testing {
@@ -67,7 +68,6 @@ class PickerEventFuzzer {
   }
 
   void Run() {
-    LastHueY = 0;
     ReadSizes();
     Deliver([&] { return m_model.FormCreate(); }, [&] { m_main.FormCreate(&m_main); });
     while (!m_in.AtEnd() && m_step < kMaxEvents && m_model.Work() < kMaxWork) {
@@ -275,6 +275,7 @@ class PickerEventFuzzer {
   EventReader m_in;
   std::uint8_t m_limits;
   PickerModel m_model;
+  testing::ScopedLastHueY m_lastHueY;
   FakePlatform m_platform;
   TMain m_main{m_platform};
   int m_step = 0;

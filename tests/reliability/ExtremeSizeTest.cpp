@@ -13,6 +13,7 @@
 #include "ExactModel.h"
 #include "FakePlatform.h"
 #include "HueRowColour.h"
+#include "ScopedLastHueY.h"
 #include "SquareSamples.h"
 #include "Unit1.h"
 
@@ -115,7 +116,6 @@ std::string SideName(const ::testing::TestParamInfo<Side>& info) {
 class LongSideFixture : public ::testing::TestWithParam<Side> {
  protected:
   void SetUp() override {
-    LastHueY = 0;
     platform.huePicture.SetPixelFormat(pf32bit);
     platform.colPicture.SetPixelFormat(pf32bit);
   }
@@ -134,6 +134,7 @@ class LongSideFixture : public ::testing::TestWithParam<Side> {
     }
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };
@@ -174,7 +175,6 @@ INSTANTIATE_TEST_SUITE_P(LargestSide, LongSquareTest,
 class PastTheLargestPictureTest : public ::testing::TestWithParam<Side> {
  protected:
   void SetUp() override {
-    LastHueY = 0;
     main.FormCreate(&main);
     main.FormResize(&main);
     main.HueImgMouseDown(&main, mbLeft, {ssLeft}, 0, 100);
@@ -184,6 +184,7 @@ class PastTheLargestPictureTest : public ::testing::TestWithParam<Side> {
     testing::ExpectSquareSamples(platform.colPicture, hue, side.width, side.height);
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };

@@ -116,7 +116,7 @@ class ControlsTest final : public QObject {
   void pickOffThePictureShowsWindowBackground() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    huepick::LastHueY = 300;
+    const huepick::testing::ScopedLastHueY rowPastTheNewBar(300);
     QVERIFY(shown.ResizeClient({437, 327}));
     QCOMPARE(shown.ColImg().width(), 356);
     QCOMPARE(shown.ColImg().Picture().Width(), 256);
@@ -124,7 +124,6 @@ class ControlsTest final : public QObject {
     QTest::mouseClick(&shown.ColImg(), Qt::LeftButton, {}, {300, 10});
     QCOMPARE(shown.FGColorPanel().Color(), huepick::clInvalidColour);
     QCOMPARE(shown.FGColorPanel().ShownColour(), shown.window->palette().color(QPalette::Window));
-    huepick::LastHueY = 0;
   }
 
   void label2KeepsStoredBoundsWhateverItsCaption() {

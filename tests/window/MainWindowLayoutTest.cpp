@@ -55,8 +55,6 @@ class MainWindowLayoutTest final : public QObject {
   Q_DISABLE_COPY_MOVE(MainWindowLayoutTest)
 
  private slots:
-  void init() { huepick::LastHueY = 0; }
-
   void opensAtStoredPlaceWithDesignClientArea() {
     ShownWindow shown;
     QVERIFY(shown.Show());

@@ -9,6 +9,7 @@
 #include "Application.h"
 #include "MainWindow.h"
 #include "PictureView.h"
+#include "ScopedLastHueY.h"
 #include "SwatchPanel.h"
 #include "ValueLabel.h"
 
@@ -20,7 +21,8 @@ struct Report {
 };
 
 // A window built as the program builds it, with the error report recorded
-// instead of shown, and its controls at hand.
+// instead of shown, and its controls at hand. It starts from row 0 of the bar
+// and puts LastHueY back when it goes.
 class ShownWindow {
  public:
   explicit ShownWindow(const MainWindow::AfterLoad& afterLoad = {}) {
@@ -80,6 +82,7 @@ class ShownWindow {
     return control;
   }
 
+  ScopedLastHueY m_lastHueY;
   mutable std::vector<std::unique_ptr<QWidget>> m_standIns;
 };
 

@@ -60,8 +60,6 @@ class StartUpTest final : public QObject {
   Q_DISABLE_COPY_MOVE(StartUpTest)
 
  private slots:
-  void init() { huepick::LastHueY = 0; }
-
   void createdBeforeNativeWindowExists() {
     ShownWindow shown;
     QVERIFY(shown.window->windowHandle() == nullptr);
