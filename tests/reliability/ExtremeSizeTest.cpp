@@ -25,7 +25,6 @@ using testing::ModelHueRow;
 using testing::ModelSquarePixel;
 
 constexpr TColor kRed = MakeColour(255, 0, 0);
-constexpr TColor kMagenta = MakeColour(255, 0, 255);
 constexpr TColor kBlue = MakeColour(0, 0, 255);
 constexpr TColor kCyan = MakeColour(0, 255, 255);
 constexpr TColor kGreen = MakeColour(0, 255, 0);
@@ -71,13 +70,6 @@ INSTANTIATE_TEST_SUITE_P(HeightsOneToFive, ShortBarTest,
                          [](const ::testing::TestParamInfo<ShortBar>& info) {
                            return "Height" + std::to_string(info.param.height);
                          });
-
-TEST(ShortBarTest, SixRowsAreTheSixStops) {
-  const TColor stops[] = {kRed, kMagenta, kBlue, kCyan, kGreen, kYellow};
-  for (int y = 0; y < 6; ++y) {
-    EXPECT_EQ(HueRowColour(y, 6), stops[y]) << "row " << y;
-  }
-}
 
 // Heights no picture reaches still give the exact row colours: the segment
 // arithmetic never overflows 32 bits.

@@ -1,12 +1,15 @@
+#include <QScrollBar>
 #include <QTest>
 
 #include "PictureView.h"
 #include "ShownWindow.h"
+#include "StoredLayout.h"
 #include "SwatchPanel.h"
 #include "WindowTestMain.h"
 
 using huepick::TColor;
 using huepick::testing::ShownWindow;
+using huepick::testing::StoredLayout;
 
 Q_DECLARE_METATYPE(huepick::TColor)
 
@@ -126,12 +129,18 @@ class ControlsTest final : public QObject {
     QCOMPARE(shown.FGColorPanel().ShownColour(), shown.window->palette().color(QPalette::Window));
   }
 
+  // A caption wider than the label neither widens it nor wraps, and the scroll range still ends
+  // at the label's stored right edge.
   void label2KeepsStoredBoundsWhateverItsCaption() {
     ShownWindow shown;
+    QVERIFY(shown.Show());
     shown.window->SetLabel2Caption("12345678901234567890123456789012345678901234567890");
+    QVERIFY(shown.Label2().sizeHint().width() > 97);
+    QVERIFY(shown.ResizeClient({250, 327}));
     QCOMPARE(shown.Label2().geometry(), QRect(200, 16, 97, 14));
     QVERIFY(!shown.Label2().wordWrap());
-    QCOMPARE(shown.Label2().text().size(), 50);
+    QCOMPARE(static_cast<QScrollBar&>(shown.ScrollBar()).maximum(),
+             StoredLayout::kScrollFreeClientWidth - 250);
   }
 };
 
