@@ -60,4 +60,19 @@
         <translation>The colour last taken from the square with the right button.</translation>
     </message>
 </context>
+<context>
+    <name>huepick::MainWindow</name>
+    <message>
+        <source>Horizontal scrolling</source>
+        <translation>Horizontal scrolling</translation>
+    </message>
+    <message>
+        <source>Shown while the window is too narrow for all of its controls.</source>
+        <translation>Shown while the window is too narrow for all of its controls.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
 </TS>

@@ -60,4 +60,19 @@
         <translation>오른쪽 버튼으로 사각형에서 마지막으로 가져온 색입니다.</translation>
     </message>
 </context>
+<context>
+    <name>huepick::MainWindow</name>
+    <message>
+        <source>Horizontal scrolling</source>
+        <translation>가로 스크롤</translation>
+    </message>
+    <message>
+        <source>Shown while the window is too narrow for all of its controls.</source>
+        <translation>창이 너무 좁아 모든 컨트롤을 보여 줄 수 없을 때 나타납니다.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1밀리초</translation>
+    </message>
+</context>
 </TS>

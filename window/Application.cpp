@@ -10,7 +10,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The installed desktop entry's id (packaging/), which is also the Wayland app id.
   setDesktopFileName(QStringLiteral(HUEPICK_APP_ID));
   setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-  // The user's languages in order of preference, as LANGUAGE, LC_ALL, LC_MESSAGES and LANG give them.
+  // The user's languages in order, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
   UseLanguageOf(QLocale::system());
 }
 

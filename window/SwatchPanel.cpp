@@ -14,12 +14,16 @@ void SwatchPanel::SetColor(TColor color) {
   if (color == m_color) {
     return;
   }
+  const QString told = AccessibleValue();
   m_color = color;
   const QString value = AccessibleValue();
   setToolTip(value);
   update();
-  QAccessibleValueChangeEvent event(this, value);
-  QAccessible::updateAccessibility(&event);
+  // The name tells the value; a colour that looks the same is no news to announce.
+  if (value != told) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void SwatchPanel::SetQColor(const QColor& color) {
