@@ -6,7 +6,7 @@
 namespace huepick {
 
 QString ValueAccessible::text(QAccessible::Text t) const {
-  const QString text = QAccessibleWidget::text(t);
+  QString text = QAccessibleWidget::text(t);
   if (t != QAccessible::Name) {
     return text;
   }
