@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 
 #include "AnchorLayout.h"
+#include "DevicePointer.h"
 #include "ErrorReport.h"
 #include "MouseRouter.h"
 #include "PickerPlatform.h"
@@ -77,18 +79,27 @@ class MainWindow final : public QWidget, public PickerPlatform {
   // Runs one handler; an error that escapes it is reported and goes no further.
   void Guarded(const std::function<void()>& handler);
   void ClientSizeChanged();
+  // Runs the resize handling when a picture would now be painted at another
+  // device size: after scrolling at a fractional scale, or on another scale.
+  void ResizeIfDeviceSizesChanged();
+  void ScreenChanged(QScreen* screen);
   void UpdateScrollBar();
   void PlaceScrollBar();
   void Scrolled(int position);
   void UpdateMinimumSize();
   void DeliverMouse(const QMouseEvent& event);
-  [[nodiscard]] PictureView* PictureAt(QPointF globalPosition) const;
+  [[nodiscard]] PictureView* PictureAt(QPointF devicePosition) const;
 
   std::unique_ptr<Ui::MainWindow> m_ui;
   ErrorReport& m_errors;
   TMain m_main;
   AnchorLayout m_layout;
   MouseRouter m_router;
+  DevicePointer m_pointer;
+  // The pictures' device sizes the last resize handling painted.
+  QSize m_resizedHueImg;
+  QSize m_resizedColImg;
+  QMetaObject::Connection m_screenScale;
   QScrollBar* m_scrollBar = nullptr;
   bool m_scrollBarShown = false;
   int m_scrollX = 0;
@@ -97,7 +108,7 @@ class MainWindow final : public QWidget, public PickerPlatform {
   QSize m_outerMinimum;
   NotifyEvent m_onCreate = nullptr;
   NotifyEvent m_onResize = nullptr;
-  std::map<const PictureView*, MouseBinding> m_mouseBindings;
+  std::map<PictureView*, MouseBinding> m_mouseBindings;
 };
 
 }  // namespace huepick
