@@ -81,9 +81,11 @@ void DevicePointer::Record(std::uint32_t window, std::uint32_t time, QPointF pos
   m_samples.push_back({window, time, position});
 }
 
-QPointF DevicePointer::PositionIn(const QWidget& window, const QMouseEvent& event) {
+QPointF DevicePointer::PositionIn(const QWidget& receiver, const QMouseEvent& event) {
+  const QWidget& window = *receiver.window();
   const qreal ratio = window.devicePixelRatioF();
-  const QPointF logical = window.mapFromGlobal(event.globalPosition());
+  // Offsets only: mapping through global positions would round them.
+  const QPointF logical = receiver.mapTo(&window, event.position());
   // The event's own X event has its time, its window, and lies within a
   // logical pixel of where Qt put it. Events before it reached no control.
   const auto own = std::find_if(m_samples.begin(), m_samples.end(), [&](const Sample& sample) {

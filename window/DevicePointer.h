@@ -21,9 +21,9 @@ class DevicePointer final : public QAbstractNativeEventFilter {
  public:
   DevicePointer();
 
-  // The position of `event` relative to `window`'s top-left corner, in the
-  // device pixels of the window's backing store.
-  [[nodiscard]] QPointF PositionIn(const QWidget& window, const QMouseEvent& event);
+  // The position of `event`, which `receiver` got, relative to the top-left
+  // corner of its window, in the device pixels of the window's backing store.
+  [[nodiscard]] QPointF PositionIn(const QWidget& receiver, const QMouseEvent& event);
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -191,7 +191,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-      DeliverMouse(*static_cast<QMouseEvent*>(event));
+      DeliverMouse(*static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
       return true;
     default:
       return false;
@@ -280,16 +280,16 @@ PictureView* MainWindow::PictureAt(QPointF devicePosition) const {
   return nullptr;
 }
 
-void MainWindow::mousePressEvent(QMouseEvent* event) { DeliverMouse(*event); }
+void MainWindow::mousePressEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }
 
-void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) { DeliverMouse(*event); }
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }
 
-void MainWindow::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(*event); }
+void MainWindow::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }
 
-void MainWindow::mouseReleaseEvent(QMouseEvent* event) { DeliverMouse(*event); }
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }
 
-void MainWindow::DeliverMouse(const QMouseEvent& event) {
-  const QPointF devicePosition = m_pointer.PositionIn(*this, event);
+void MainWindow::DeliverMouse(const QWidget& receiver, const QMouseEvent& event) {
+  const QPointF devicePosition = m_pointer.PositionIn(receiver, event);
   PictureView* target = m_router.Route(event, devicePosition);
   if (target == nullptr) {
     return;

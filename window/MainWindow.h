@@ -87,7 +87,7 @@ class MainWindow final : public QWidget, public PickerPlatform {
   void PlaceScrollBar();
   void Scrolled(int position);
   void UpdateMinimumSize();
-  void DeliverMouse(const QMouseEvent& event);
+  void DeliverMouse(const QWidget& receiver, const QMouseEvent& event);
   [[nodiscard]] PictureView* PictureAt(QPointF devicePosition) const;
 
   std::unique_ptr<Ui::MainWindow> m_ui;
