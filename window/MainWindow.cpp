@@ -8,12 +8,12 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "AccessibleFactory.h"
 #include "DeviceGeometry.h"
 #include "MinimumClientSize.h"
 #include "MouseEventState.h"
 #include "SwatchPanel.h"
 #include "TickCount.h"
-#include "ValueAccessible.h"
 #include "ValueLabel.h"
 #include "ui_MainWindow.h"
 
@@ -48,7 +48,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_main(*this),
       m_router([this](QPointF devicePosition) { return PictureAt(devicePosition); }) {
   QCoreApplication::instance()->installNativeEventFilter(&m_pointer);
-  QAccessible::installFactory(&ValueAccessibleFactory);
+  QAccessible::installFactory(&AccessibleFactory);
   m_ui->setupUi(this);
   ApplyStoredSettings();
   BindEvents();
@@ -82,6 +82,9 @@ void MainWindow::ApplyStoredSettings() {
   m_scrollBar = new QScrollBar(Qt::Horizontal, this);
   m_scrollBar->setObjectName(QStringLiteral("HorzScrollBar"));
   m_scrollBar->setFocusPolicy(Qt::NoFocus);
+  m_scrollBar->setAccessibleName(tr("Horizontal scrolling"));
+  m_scrollBar->setAccessibleDescription(
+      tr("Shown while the window is too narrow for all of its controls."));
   m_scrollBar->hide();
   connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainWindow::Scrolled);
 }
@@ -130,13 +133,13 @@ PictureSurface& MainWindow::HueImgPicture() { return m_ui->HueImg->Picture(); }
 
 PictureSurface& MainWindow::ColImgPicture() { return m_ui->ColImg->Picture(); }
 
-void MainWindow::SetFGColorPanelColor(TColor color) { m_ui->FGColorPanel->SetColor(color); }
+void MainWindow::SetFGColorPanelColor(TColor colour) { m_ui->FGColorPanel->SetColor(colour); }
 
-void MainWindow::SetBGColorPanelColor(TColor color) { m_ui->BGColorPanel->SetColor(color); }
+void MainWindow::SetBGColorPanelColor(TColor colour) { m_ui->BGColorPanel->SetColor(colour); }
 
 void MainWindow::SetLabel2Caption(const std::string& caption) {
   const QString text = QString::fromStdString(caption);
-  m_ui->Label2->SetCaption(text, text + QStringLiteral(" ms"));
+  m_ui->Label2->SetCaption(text, tr("%1 ms").arg(text));
 }
 
 // Before the window is shown, there is nothing on the screen to repaint.

@@ -13,7 +13,7 @@ namespace {
 using huepick::testing::ModelHueRow;
 using huepick::testing::ModelSquarePixel;
 
-constexpr TColor kRed = MakeColor(255, 0, 0);
+constexpr TColor kRed = MakeColour(255, 0, 0);
 constexpr Point kInView{64, 64};
 
 // The program on a desktop scaled by QT_SCALE_FACTOR. Everything the test

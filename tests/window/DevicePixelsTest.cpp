@@ -120,7 +120,7 @@ class DevicePixelsTest final : public QObject {
 
   void controlSizesAreTheDevicePixelsTheyCover() {
     QFETCH(QSize, client);
-    m_shown->ResizeClient(client);
+    QVERIFY(m_shown->ResizeClient(client));
     const QRect bar = ModelDeviceRect(m_shown->HueImg());
     const QRect square = ModelDeviceRect(m_shown->ColImg());
     const ControlSize barSize = m_shown->window->HueImgSize();
@@ -133,7 +133,7 @@ class DevicePixelsTest final : public QObject {
   // Every device pixel inside a control shows its picture's pixel for that
   // device size; the pixels beside it show the window.
   void screenShowsEveryDevicePixelOfBothPictures() {
-    m_shown->ResizeClient({401, 333});
+    QVERIFY(m_shown->ResizeClient({401, 333}));
     ClickAt(m_shown->HueImg(), {20.25, 101.5}, Qt::LeftButton);
     const QImage shot = m_shown->window->grab().toImage();
     const QRect bar = ModelDeviceRect(m_shown->HueImg());
@@ -202,7 +202,7 @@ class DevicePixelsTest final : public QObject {
   // Scrolling moves the square's left edge; at a fractional scale that can
   // change its device width, and the square is painted again for it.
   void scrollingKeepsTheSquareExactAtItsDeviceWidth() {
-    m_shown->ResizeClient({240, 327});
+    QVERIFY(m_shown->ResizeClient({240, 327}));
     auto& scrollBar = static_cast<QScrollBar&>(m_shown->ScrollBar());
     QVERIFY(scrollBar.isVisible());
     for (int position = 0; position <= 3; ++position) {
