@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
@@ -47,7 +46,6 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_errors(errors),
       m_main(*this),
       m_router([this](QPointF devicePosition) { return PictureAt(devicePosition); }) {
-  QCoreApplication::instance()->installNativeEventFilter(&m_pointer);
   QAccessible::installFactory(&AccessibleFactory);
   m_ui->setupUi(this);
   ApplyStoredSettings();
@@ -292,7 +290,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(*this, *event
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }
 
 void MainWindow::DeliverMouse(const QWidget& receiver, const QMouseEvent& event) {
-  const QPointF devicePosition = m_pointer.PositionIn(receiver, event);
+  const QPointF devicePosition = DevicePositionOf(receiver, event);
   PictureView* target = m_router.Route(event, devicePosition);
   if (target == nullptr) {
     return;

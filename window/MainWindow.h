@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include "AnchorLayout.h"
-#include "DevicePointer.h"
 #include "ErrorReport.h"
 #include "MouseRouter.h"
 #include "PickerPlatform.h"
@@ -95,7 +94,6 @@ class MainWindow final : public QWidget, public PickerPlatform {
   TMain m_main;
   AnchorLayout m_layout;
   MouseRouter m_router;
-  DevicePointer m_pointer;
   // The pictures' device sizes the last resize handling painted.
   QSize m_resizedHueImg;
   QSize m_resizedColImg;

@@ -1,5 +1,3 @@
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -7,7 +5,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "DevicePointer.h"
 #include "ExactModel.h"
 #include "ShownWindow.h"
 #include "WindowTestMain.h"
@@ -213,32 +210,24 @@ class DevicePixelsTest final : public QObject {
     }
   }
 
-  // The X event's own position, in device pixels, wins over Qt's rounded one.
-  void nativePositionOfTheSameEventIsTaken() {
-    huepick::DevicePointer pointer;
-    QWidget& window = *m_shown->window;
-    const QPoint device(DeviceEdge(100) + 1, DeviceEdge(60) + 1);
-    xcb_button_press_event_t native{};
-    native.response_type = XCB_BUTTON_PRESS;
-    native.event = static_cast<xcb_window_t>(window.winId());
-    native.time = 4321;
-    native.event_x = static_cast<std::int16_t>(device.x());
-    native.event_y = static_cast<std::int16_t>(device.y());
-    QVERIFY(!pointer.nativeEventFilter("xcb_generic_event_t", &native, nullptr));
-
-    const QPointF rounded(100, 60);
-    QMouseEvent other(QEvent::MouseButtonPress, rounded, window.mapToGlobal(rounded),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    other.setTimestamp(4320);
-    const double ratio = window.devicePixelRatioF();
-    QCOMPARE(pointer.PositionIn(window, other), rounded * ratio);
-
-    QMouseEvent own(QEvent::MouseButtonPress, rounded, window.mapToGlobal(rounded), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    own.setTimestamp(4321);
-    QCOMPARE(pointer.PositionIn(window, own), QPointF(device));
-    // Taken once: the same time again is another event.
-    QCOMPARE(pointer.PositionIn(window, own), rounded * ratio);
+  // As X11 events arrive: the control's own position rounded to whole
+  // logical pixels, the position in the window a whole device pixel divided
+  // by the scale, which multiplied back can land a hair below that pixel.
+  // Every row of the bar, odd and even alike.
+  void windowPositionDecidesOverTheRoundedOne() {
+    huepick::PictureView& bar = m_shown->HueImg();
+    const QRect device = ModelDeviceRect(bar);
+    const Scale s = ScaleAsked();
+    const double ratio = static_cast<double>(s.numerator) / static_cast<double>(s.denominator);
+    for (int row = 0; row < device.height(); ++row) {
+      const QPointF scene = QPointF(device.topLeft() + QPoint(7, row)) / ratio;
+      const QPointF rounded = (scene - QPointF(bar.mapTo(bar.window(), QPoint(0, 0)))).toPoint();
+      QMouseEvent press(QEvent::MouseButtonPress, rounded, scene, bar.mapToGlobal(rounded),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&bar, &press);
+      QCOMPARE(LastHueY, row);
+      PressAt(bar, rounded, Qt::LeftButton, QEvent::MouseButtonRelease);
+    }
   }
 
  private:
