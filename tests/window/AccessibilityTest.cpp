@@ -153,11 +153,11 @@ class AccessibilityTest final : public QObject {
     QCOMPARE(NameOf(shown.FGColorPanel()), QStringLiteral("Foreground colour ") + hex);
     QCOMPARE(shown.FGColorPanel().toolTip(), hex);
 
-    shown.window->SetFGColorPanelColor(huepick::MakeColor(0x12, 0x34, 0xAB));
+    shown.window->SetFGColorPanelColor(huepick::MakeColour(0x12, 0x34, 0xAB));
     QCOMPARE(NameOf(shown.FGColorPanel()), QStringLiteral("Foreground colour #1234AB"));
 
     // Off the picture the swatch shows, and tells, the window's background.
-    shown.window->SetBGColorPanelColor(huepick::clInvalidColor);
+    shown.window->SetBGColorPanelColor(huepick::clInvalidColour);
     const QString window = shown.window->palette().color(QPalette::Window).name().toUpper();
     QCOMPARE(NameOf(shown.BGColorPanel()), QStringLiteral("Background colour ") + window);
     QCOMPARE(shown.BGColorPanel().toolTip(), window);
