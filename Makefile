@@ -52,14 +52,15 @@ sanitize: deps-test
 
 # A bounded libFuzzer run of the picker's event handling (clang), starting
 # from the committed corpus; new inputs it finds stay in build-fuzz/corpus,
-# and an input that fails is saved in build-fuzz/ as crash-* or timeout-*.
+# and an input that fails is saved in build-fuzz/artifacts/ as crash-* or
+# timeout-*, for `build/bin/core_picker_fuzz_replay build-fuzz/artifacts/crash-...`.
 FUZZ_SECONDS ?= 45
 fuzz: deps-test
 	$(call CONFIGURE,fuzz)
 	cmake --build build-fuzz --target core_picker_fuzzer -j $(JOBS)
-	mkdir -p build-fuzz/corpus
+	mkdir -p build-fuzz/corpus build-fuzz/artifacts
 	build-fuzz/bin/core_picker_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=20 \
-	  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+	  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ \
 	  build-fuzz/corpus tests/fuzz/corpus
 
 # The shipped build (Release, default x86-64 target) with the benchmarks, medians of five runs.
