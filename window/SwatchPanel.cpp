@@ -1,7 +1,14 @@
 #include "SwatchPanel.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include "ColourDrag.h"
+#include "ColourText.h"
+#include "SwatchMenu.h"
 
 namespace huepick {
 
@@ -33,7 +40,7 @@ QColor SwatchPanel::ShownColor() const {
   return {RedOf(m_color), GreenOf(m_color), BlueOf(m_color)};
 }
 
-QString SwatchPanel::AccessibleValue() const { return ShownColor().name(QColor::HexRgb).toUpper(); }
+QString SwatchPanel::AccessibleValue() const { return HexText(ShownColor()); }
 
 void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
@@ -48,6 +55,37 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(0, 0, 1, h - 1, shadow);
   painter.fillRect(w - 1, 0, 1, h, light);
   painter.fillRect(0, h - 1, w, 1, light);
+}
+
+// The press and the moves go on to the window as well, which holds the
+// pointer for no picture while the left button is down, as before.
+void SwatchPanel::mousePressEvent(QMouseEvent* event) {
+  m_dragStart.reset();
+  if (event->button() == Qt::LeftButton) {
+    m_dragStart = event->position().toPoint();
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void SwatchPanel::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_dragStart || !event->buttons().testFlag(Qt::LeftButton)) {
+    m_dragStart.reset();
+    event->ignore();
+    return;
+  }
+  const QPoint start = *m_dragStart;
+  if ((event->position().toPoint() - start).manhattanLength() < QApplication::startDragDistance()) {
+    event->ignore();
+    return;
+  }
+  m_dragStart.reset();
+  DragColour(*this, ShownColor(), start);
+}
+
+void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
+  auto* menu = new SwatchMenu(ShownColor(), this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace huepick
