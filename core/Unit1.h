@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "MouseState.h"
 #include "PickerPlatform.h"
 #include "TColor.h"
+#include "TShiftState.h"
 
 namespace huepick {
 

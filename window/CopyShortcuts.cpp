@@ -15,7 +15,7 @@ void AddCopyShortcut(QWidget& window, const QKeySequence& keys, const SwatchPane
   auto* shortcut = new QShortcut(keys, &window);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, &swatch,
-                   [&swatch] { CopyToClipboard(HexText(swatch.ShownColor())); });
+                   [&swatch] { CopyToClipboard(HexText(swatch.ShownColour())); });
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ SwatchPanel::SwatchPanel(QWidget* parent) : QWidget(parent) {
   setToolTip(AccessibleValue());
 }
 
-void SwatchPanel::SetColor(TColor color) {
-  if (color == m_color) {
+void SwatchPanel::SetColor(TColor colour) {
+  if (colour == m_colour) {
     return;
   }
-  m_color = color;
+  m_colour = colour;
   const QString value = AccessibleValue();
   setToolTip(value);
   update();
@@ -29,24 +29,24 @@ void SwatchPanel::SetColor(TColor color) {
   QAccessible::updateAccessibility(&event);
 }
 
-void SwatchPanel::SetQColor(const QColor& color) {
-  SetColor(MakeColor(color.red(), color.green(), color.blue()));
+void SwatchPanel::SetQColor(const QColor& colour) {
+  SetColor(MakeColour(colour.red(), colour.green(), colour.blue()));
 }
 
-QColor SwatchPanel::ShownColor() const {
-  if (m_color == clInvalidColor) {
+QColor SwatchPanel::ShownColour() const {
+  if (m_colour == clInvalidColour) {
     return palette().color(QPalette::Window);
   }
-  return {RedOf(m_color), GreenOf(m_color), BlueOf(m_color)};
+  return {RedOf(m_colour), GreenOf(m_colour), BlueOf(m_colour)};
 }
 
-QString SwatchPanel::AccessibleValue() const { return HexText(ShownColor()); }
+QString SwatchPanel::AccessibleValue() const { return HexText(ShownColour()); }
 
 void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const int w = width();
   const int h = height();
-  painter.fillRect(1, 1, w - 2, h - 2, ShownColor());
+  painter.fillRect(1, 1, w - 2, h - 2, ShownColour());
   // A lowered bevel: shadow along the top and left, light along the bottom
   // and right, the light edges overlapping the shadow at the two far corners.
   const QColor shadow = palette().color(QPalette::Dark);
@@ -79,11 +79,11 @@ void SwatchPanel::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   m_dragStart.reset();
-  DragColour(*this, ShownColor(), start);
+  DragColour(*this, ShownColour(), start);
 }
 
 void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
-  auto* menu = new SwatchMenu(ShownColor(), this);
+  auto* menu = new SwatchMenu(ShownColour(), this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

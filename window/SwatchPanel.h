@@ -17,19 +17,19 @@ namespace huepick {
 class SwatchPanel final : public QWidget {
   Q_OBJECT
   // As the stored window description gives it.
-  Q_PROPERTY(QColor color READ ShownColor WRITE SetQColor)
+  Q_PROPERTY(QColor color READ ShownColour WRITE SetQColor)
   Q_PROPERTY(QString accessibleValue READ AccessibleValue)
 
  public:
   explicit SwatchPanel(QWidget* parent = nullptr);
 
-  [[nodiscard]] TColor Color() const { return m_color; }
+  [[nodiscard]] TColor Color() const { return m_colour; }
   // Setting the colour the swatch already has does nothing.
-  void SetColor(TColor color);
+  void SetColor(TColor colour);
 
   // What the interior shows: the colour itself, or the window's background
-  // for clInvalidColor, which is what a pick off the picture saw there.
-  [[nodiscard]] QColor ShownColor() const;
+  // for clInvalidColour, which is what a pick off the picture saw there.
+  [[nodiscard]] QColor ShownColour() const;
   // The shown colour as #RRGGBB.
   [[nodiscard]] QString AccessibleValue() const;
 
@@ -40,9 +40,9 @@ class SwatchPanel final : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void SetQColor(const QColor& color);
+  void SetQColor(const QColor& colour);
 
-  TColor m_color = clBlack;
+  TColor m_colour = clBlack;
   // Where the left press that may become a drag went down.
   std::optional<QPoint> m_dragStart;
 };

@@ -13,7 +13,6 @@
 namespace huepick::e2e {
 namespace {
 
-using huepick::testing::ModelHueRow;
 using huepick::testing::ModelSquarePixel;
 
 // A hue row and two pixels of its square whose three channels all differ.
@@ -36,16 +35,13 @@ enum class Swatch { Foreground, Background };
 
 // Each test picks both colours on the square first, so what comes out is a
 // picked colour and a swapped swatch shows.
-class ColourOutTest : public PickerTest {
+class ColourOutTest : public StartedPickerTest {
  protected:
   void SetUp() override {
-    PickerTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(StartedPickerTest::SetUp());
     m_clipboard = std::make_unique<ClipboardReader>(DisplayString(Session().X().Get()),
                                                     Session().ArtifactDir());
-    ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
-    ASSERT_TRUE(Shows(Pictures(Layout(), MakeColor(255, 0, 0))));
-    Mouse().Click(OnScreen(Layout().HueImg(), 20, kHueRow), Button::Left);
-    ASSERT_TRUE(Shows(Pictures(Layout(), ModelHueRow(kHueRow, Layout().HueImg().height))));
+    ASSERT_NO_FATAL_FAILURE(SelectRow(kHueRow));
     Mouse().Click(OnSquare(kForegroundPick), Button::Left);
     Mouse().Click(OnSquare(kBackgroundPick), Button::Right);
     ASSERT_TRUE(ShowsPickedSwatches());
@@ -56,8 +52,7 @@ class ColourOutTest : public PickerTest {
   TColor Picked(Swatch swatch) {
     const Rect square = Layout().ColImg();
     const Point p = swatch == Swatch::Foreground ? kForegroundPick : kBackgroundPick;
-    const TColor hue = ModelHueRow(kHueRow, Layout().HueImg().height);
-    return ModelSquarePixel(hue, p.x, square.width, p.y, square.height);
+    return ModelSquarePixel(RowHue(kHueRow), p.x, square.width, p.y, square.height);
   }
 
   static Rect Face(Swatch swatch) {

@@ -207,11 +207,11 @@ class PickerEventFuzzer {
       Fail(m_step,
            "LastHueY is " + std::to_string(LastHueY) + ", not " + std::to_string(m_model.lastHueY));
     }
-    if (m_platform.fgColor != m_model.fg) {
-      Fail(m_step, "foreground swatch " + Hex(m_platform.fgColor) + ", not " + Hex(m_model.fg));
+    if (m_platform.fgColour != m_model.fg) {
+      Fail(m_step, "foreground swatch " + Hex(m_platform.fgColour) + ", not " + Hex(m_model.fg));
     }
-    if (m_platform.bgColor != m_model.bg) {
-      Fail(m_step, "background swatch " + Hex(m_platform.bgColor) + ", not " + Hex(m_model.bg));
+    if (m_platform.bgColour != m_model.bg) {
+      Fail(m_step, "background swatch " + Hex(m_platform.bgColour) + ", not " + Hex(m_model.bg));
     }
     if (m_platform.label2Caption != m_model.caption) {
       Fail(m_step,

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "MouseState.h"
 #include "PickerPlatform.h"
 #include "PictureModel.h"
 #include "TColor.h"
+#include "TShiftState.h"
 
 namespace huepick::testing {
 

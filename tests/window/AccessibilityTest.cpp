@@ -58,11 +58,11 @@ class AccessibilityTest final : public QObject {
     QCOMPARE(ValueOf(shown.FGColorPanel()), hex);
     QCOMPARE(shown.FGColorPanel().toolTip(), hex);
 
-    shown.window->SetFGColorPanelColor(huepick::MakeColor(0x12, 0x34, 0xAB));
+    shown.window->SetFGColorPanelColor(huepick::MakeColour(0x12, 0x34, 0xAB));
     QCOMPARE(ValueOf(shown.FGColorPanel()), QStringLiteral("#1234AB"));
 
     // Off the picture the swatch shows, and tells, the window's background.
-    shown.window->SetBGColorPanelColor(huepick::clInvalidColor);
+    shown.window->SetBGColorPanelColor(huepick::clInvalidColour);
     const QString window = shown.window->palette().color(QPalette::Window).name().toUpper();
     QCOMPARE(ValueOf(shown.BGColorPanel()), window);
     QCOMPARE(shown.BGColorPanel().toolTip(), window);

@@ -8,7 +8,7 @@
 #include "WindowTestMain.h"
 
 using huepick::LastHueY;
-using huepick::MakeColor;
+using huepick::MakeColour;
 using huepick::SwatchPanel;
 using huepick::TColor;
 using huepick::testing::ShownWindow;
@@ -16,8 +16,8 @@ using huepick::testing::ShownWindow;
 namespace {
 
 // Colours whose texts differ in every digit, so a swapped channel shows.
-constexpr TColor kForeground = MakeColor(0x12, 0x34, 0x56);
-constexpr TColor kBackground = MakeColor(0xFA, 0x80, 0x07);
+constexpr TColor kForeground = MakeColour(0x12, 0x34, 0x56);
+constexpr TColor kBackground = MakeColour(0xFA, 0x80, 0x07);
 
 QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 

@@ -17,8 +17,8 @@ using huepick::testing::ShownWindow;
 
 namespace {
 
-QRgb RgbOf(huepick::TColor color) {
-  return qRgb(huepick::RedOf(color), huepick::GreenOf(color), huepick::BlueOf(color));
+QRgb RgbOf(huepick::TColor colour) {
+  return qRgb(huepick::RedOf(colour), huepick::GreenOf(colour), huepick::BlueOf(colour));
 }
 
 // The square for the top row of a 256-row bar, pixel for pixel.

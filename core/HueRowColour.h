@@ -5,6 +5,6 @@
 namespace huepick {
 
 // The colour of row y of a hue bar `height` rows high, for 0 <= y < height.
-[[nodiscard]] TColor HueRowColor(int y, int height);
+[[nodiscard]] TColor HueRowColour(int y, int height);
 
 }  // namespace huepick
