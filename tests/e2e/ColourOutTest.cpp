@@ -111,13 +111,15 @@ TEST_P(ColourOutSwatchTest, DragDropsTheExactColourOnAnotherProgram) {
     Mouse().MoveTo({start.x, start.y + 4 * step});
   }
   Mouse().GlideTo(over);
-  // A drop is only made once the target has answered a position; one more
-  // position answered means the first answer has reached the picker.
-  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] { return target.PositionsSeen() > 0; }))
-      << "the drag never reached the drop target; see " << target.LogPath();
-  const int seen = target.PositionsSeen();
-  Mouse().MoveTo({over.x + 3, over.y + 3});
-  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] { return target.PositionsSeen() > seen; }));
+  // The picker sends the next position only once the target has answered the
+  // last, and drops only after an answer that accepts: nudge the pointer until
+  // a second position has come, so the first answer has reached the picker.
+  int nudges = 0;
+  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] {
+    Mouse().MoveTo({over.x + (++nudges % 2), over.y});
+    return target.PositionsSeen() >= 2;
+  })) << "the drag did not reach the drop target; see "
+      << target.LogPath();
   Mouse().Release(Button::Left);
 
   std::optional<DropTargetProgram::Drop> drop;
