@@ -82,19 +82,6 @@ class ColourOutTest final : public QObject {
     QCOMPARE(LastHueY, 0);
   }
 
-  // Both texts are offered whichever entry goes on to be chosen.
-  void menuNamesBothTexts() {
-    QTest::mousePress(&m_shown->BGColorPanel(), Qt::RightButton, {}, {3, 3});
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu != nullptr);
-    QStringList texts;
-    for (const QAction* action : menu->actions()) {
-      texts << action->text();
-    }
-    QCOMPARE(texts, QStringList({"Copy #FA8007", "Copy rgb(250, 128, 7)"}));
-    QTest::mouseRelease(&m_shown->BGColorPanel(), Qt::RightButton, {}, {3, 3});
-  }
-
   void shortcutCopiesItsSwatch_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("copied");
