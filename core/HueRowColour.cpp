@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "Unit1.h"
-
 namespace huepick {
 
 const std::array<TColor, 7> HueColors = {

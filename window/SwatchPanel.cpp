@@ -21,12 +21,16 @@ void SwatchPanel::SetColor(TColor colour) {
   if (colour == m_colour) {
     return;
   }
+  const QString told = AccessibleValue();
   m_colour = colour;
   const QString value = AccessibleValue();
   setToolTip(value);
   update();
-  QAccessibleValueChangeEvent event(this, value);
-  QAccessible::updateAccessibility(&event);
+  // The name tells the value; a colour that looks the same is no news to announce.
+  if (value != told) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void SwatchPanel::SetQColor(const QColor& colour) {

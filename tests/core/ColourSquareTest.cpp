@@ -5,6 +5,7 @@
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
+#include "ScopedLastHueY.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -18,10 +19,7 @@ constexpr TColor kRed = MakeColour(255, 0, 0);
 
 class ColourSquareFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LastHueY = 0;
-    platform.colPicture.SetPixelFormat(pf32bit);
-  }
+  void SetUp() override { platform.colPicture.SetPixelFormat(pf32bit); }
 
   void Paint(TColor hue, int width, int height) {
     platform.colImgSize = {width, height};
@@ -42,6 +40,7 @@ class ColourSquareFixture : public ::testing::Test {
     }
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };

@@ -6,6 +6,7 @@
 #include "ExactModel.h"
 #include "FakePlatform.h"
 #include "HueRowColour.h"
+#include "ScopedLastHueY.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -36,6 +37,8 @@ TEST_P(HueBarKnownRowTest, RowHasItsColour) {
       << "row " << known.row << " of " << known.height;
 }
 
+// Rows 1, 2 and 142 also change under an exact quotient, a double t or a single-precision
+// blend, as does the row of LooserRulesDiffer.
 INSTANTIATE_TEST_SUITE_P(
     StoredHeight, HueBarKnownRowTest,
     ::testing::Values(KnownRow{256, 0, 255, 0, 0}, KnownRow{256, 1, 255, 0, 6},
@@ -48,14 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownRow{256, 213, 255, 255, 0}, KnownRow{256, 255, 255, 5, 0}),
     KnownRowName);
 
-// Rows whose value changes under an exact quotient, a double t or a
-// single-precision blend.
+// A row whose value changes under an exact quotient, a double t or a single-precision blend.
 INSTANTIATE_TEST_SUITE_P(LooserRulesDiffer, HueBarKnownRowTest,
-                         ::testing::Values(KnownRow{13, 11, 255, 169, 0},
-                                           KnownRow{256, 142, 0, 255, 169},
-                                           KnownRow{256, 2, 255, 0, 12},
-                                           KnownRow{256, 1, 255, 0, 6}),
-                         KnownRowName);
+                         ::testing::Values(KnownRow{13, 11, 255, 169, 0}), KnownRowName);
 
 INSTANTIATE_TEST_SUITE_P(
     MinimumWindowHeight, HueBarKnownRowTest,
@@ -66,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownRow{95, 94, 255, 15, 0}),
     KnownRowName);
 
+// Six rows are the six stops; ExtremeSizeTest has the bars under six rows.
 INSTANTIATE_TEST_SUITE_P(OneRowPerSegment, HueBarKnownRowTest,
                          ::testing::Values(KnownRow{6, 0, 255, 0, 0}, KnownRow{6, 1, 255, 0, 255},
                                            KnownRow{6, 2, 0, 0, 255}, KnownRow{6, 3, 0, 255, 255},
@@ -111,16 +110,14 @@ TEST(HueBarTest, EveryRowHasOneChannelFullAndOneEmpty) {
 
 class DrawHueImgTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LastHueY = 0;
-    platform.huePicture.SetPixelFormat(pf32bit);
-  }
+  void SetUp() override { platform.huePicture.SetPixelFormat(pf32bit); }
 
   void Paint(int width, int height) {
     platform.hueImgSize = {width, height};
     main.DrawHueImg();
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };

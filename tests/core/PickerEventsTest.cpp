@@ -2,6 +2,7 @@
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
+#include "ScopedLastHueY.h"
 #include "SquareSamples.h"
 #include "Unit1.h"
 
@@ -16,7 +17,6 @@ using testing::ModelSquarePixel;
 class PickerEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LastHueY = 0;
     main.FormCreate(&main);
     main.FormResize(&main);
   }
@@ -36,6 +36,7 @@ class PickerEventsTest : public ::testing::Test {
 
   int Renders() const { return platform.colImgRepaints; }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };

@@ -13,6 +13,7 @@
 #include "ExactModel.h"
 #include "FakePlatform.h"
 #include "HueRowColour.h"
+#include "ScopedLastHueY.h"
 #include "SquareSamples.h"
 #include "Unit1.h"
 
@@ -24,7 +25,6 @@ using testing::ModelHueRow;
 using testing::ModelSquarePixel;
 
 constexpr TColor kRed = MakeColour(255, 0, 0);
-constexpr TColor kMagenta = MakeColour(255, 0, 255);
 constexpr TColor kBlue = MakeColour(0, 0, 255);
 constexpr TColor kCyan = MakeColour(0, 255, 255);
 constexpr TColor kGreen = MakeColour(0, 255, 0);
@@ -71,13 +71,6 @@ INSTANTIATE_TEST_SUITE_P(HeightsOneToFive, ShortBarTest,
                            return "Height" + std::to_string(info.param.height);
                          });
 
-TEST(ShortBarTest, SixRowsAreTheSixStops) {
-  const TColor stops[] = {kRed, kMagenta, kBlue, kCyan, kGreen, kYellow};
-  for (int y = 0; y < 6; ++y) {
-    EXPECT_EQ(HueRowColour(y, 6), stops[y]) << "row " << y;
-  }
-}
-
 // Heights no picture reaches still give the exact row colours: the segment
 // arithmetic never overflows 32 bits.
 class TallBarTest : public ::testing::TestWithParam<int> {};
@@ -115,7 +108,6 @@ std::string SideName(const ::testing::TestParamInfo<Side>& info) {
 class LongSideFixture : public ::testing::TestWithParam<Side> {
  protected:
   void SetUp() override {
-    LastHueY = 0;
     platform.huePicture.SetPixelFormat(pf32bit);
     platform.colPicture.SetPixelFormat(pf32bit);
   }
@@ -134,6 +126,7 @@ class LongSideFixture : public ::testing::TestWithParam<Side> {
     }
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };
@@ -174,7 +167,6 @@ INSTANTIATE_TEST_SUITE_P(LargestSide, LongSquareTest,
 class PastTheLargestPictureTest : public ::testing::TestWithParam<Side> {
  protected:
   void SetUp() override {
-    LastHueY = 0;
     main.FormCreate(&main);
     main.FormResize(&main);
     main.HueImgMouseDown(&main, mbLeft, {ssLeft}, 0, 100);
@@ -184,6 +176,7 @@ class PastTheLargestPictureTest : public ::testing::TestWithParam<Side> {
     testing::ExpectSquareSamples(platform.colPicture, hue, side.width, side.height);
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };

@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QClipboard>
+#include <QLocale>
 #include <QMenu>
 #include <QTest>
 
+#include "Application.h"
 #include "ColourDrag.h"
 #include "ShownWindow.h"
 #include "WindowTestMain.h"
@@ -20,6 +22,10 @@ constexpr TColor kForeground = MakeColour(0x12, 0x34, 0x56);
 constexpr TColor kBackground = MakeColour(0xFA, 0x80, 0x07);
 
 QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void UseLanguage(QLocale::Language language) {
+  static_cast<huepick::Application*>(qApp)->UseLanguageOf(QLocale(language));
+}
 
 }  // namespace
 
@@ -42,6 +48,7 @@ class ColourOutTest final : public QObject {
   }
 
   void cleanup() {
+    UseLanguage(QLocale::English);
     if (QWidget* popup = QApplication::activePopupWidget()) {
       popup->close();
     }
@@ -49,21 +56,39 @@ class ColourOutTest final : public QObject {
   }
 
   void menuEntryCopiesItsText_data() {
+    QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<QString>("swatch");
     QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("entryText");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("foreground hex") << "FGColorPanel" << 0 << "#123456";
-    QTest::newRow("foreground rgb") << "FGColorPanel" << 1 << "rgb(18, 52, 86)";
-    QTest::newRow("background hex") << "BGColorPanel" << 0 << "#FA8007";
-    QTest::newRow("background rgb") << "BGColorPanel" << 1 << "rgb(250, 128, 7)";
+    QTest::newRow("foreground hex") << QLocale::English << "FGColorPanel" << 0 << "Copy #123456"
+                                    << "#123456";
+    QTest::newRow("foreground rgb")
+        << QLocale::English << "FGColorPanel" << 1 << "Copy rgb(18, 52, 86)"
+        << "rgb(18, 52, 86)";
+    QTest::newRow("background hex") << QLocale::English << "BGColorPanel" << 0 << "Copy #FA8007"
+                                    << "#FA8007";
+    QTest::newRow("background rgb")
+        << QLocale::English << "BGColorPanel" << 1 << "Copy rgb(250, 128, 7)"
+        << "rgb(250, 128, 7)";
+    QTest::newRow("Korean foreground hex")
+        << QLocale::Korean << "FGColorPanel" << 0 << "#123456 복사"
+        << "#123456";
+    QTest::newRow("Korean background rgb")
+        << QLocale::Korean << "BGColorPanel" << 1 << "rgb(250, 128, 7) 복사"
+        << "rgb(250, 128, 7)";
   }
 
-  // A right press on the swatch opens the menu there; clicking an entry
-  // copies the text it names and changes no colour.
+  // A right press on the swatch opens the menu there, in the user's
+  // language; clicking an entry copies the text it names and changes no
+  // colour.
   void menuEntryCopiesItsText() {
+    QFETCH(QLocale::Language, language);
     QFETCH(QString, swatch);
     QFETCH(int, entry);
+    QFETCH(QString, entryText);
     QFETCH(QString, copied);
+    UseLanguage(language);
     SwatchPanel& panel = Swatch(swatch);
     QTest::mousePress(&panel, Qt::RightButton, {}, {12, 8});
     QTest::mouseRelease(&panel, Qt::RightButton, {}, {12, 8});
@@ -73,7 +98,7 @@ class ColourOutTest final : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), 2);
-    QCOMPARE(actions[entry]->text(), QStringLiteral("Copy ") + copied);
+    QCOMPARE(actions[entry]->text(), entryText);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[entry]).center());
 
     QTRY_COMPARE(ClipboardText(), copied);

@@ -1,12 +1,15 @@
+#include <QScrollBar>
 #include <QTest>
 
 #include "PictureView.h"
 #include "ShownWindow.h"
+#include "StoredLayout.h"
 #include "SwatchPanel.h"
 #include "WindowTestMain.h"
 
 using huepick::TColor;
 using huepick::testing::ShownWindow;
+using huepick::testing::StoredLayout;
 
 Q_DECLARE_METATYPE(huepick::TColor)
 
@@ -116,23 +119,28 @@ class ControlsTest final : public QObject {
   void pickOffThePictureShowsWindowBackground() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    huepick::LastHueY = 300;
-    shown.ResizeClient({437, 327});
+    const huepick::testing::ScopedLastHueY rowPastTheNewBar(300);
+    QVERIFY(shown.ResizeClient({437, 327}));
     QCOMPARE(shown.ColImg().width(), 356);
     QCOMPARE(shown.ColImg().Picture().Width(), 256);
 
     QTest::mouseClick(&shown.ColImg(), Qt::LeftButton, {}, {300, 10});
     QCOMPARE(shown.FGColorPanel().Color(), huepick::clInvalidColour);
     QCOMPARE(shown.FGColorPanel().ShownColour(), shown.window->palette().color(QPalette::Window));
-    huepick::LastHueY = 0;
   }
 
+  // A caption wider than the label neither widens it nor wraps, and the scroll range still ends
+  // at the label's stored right edge.
   void label2KeepsStoredBoundsWhateverItsCaption() {
     ShownWindow shown;
+    QVERIFY(shown.Show());
     shown.window->SetLabel2Caption("12345678901234567890123456789012345678901234567890");
+    QVERIFY(shown.Label2().sizeHint().width() > 97);
+    QVERIFY(shown.ResizeClient({250, 327}));
     QCOMPARE(shown.Label2().geometry(), QRect(200, 16, 97, 14));
     QVERIFY(!shown.Label2().wordWrap());
-    QCOMPARE(shown.Label2().text().size(), 50);
+    QCOMPARE(static_cast<QScrollBar&>(shown.ScrollBar()).maximum(),
+             StoredLayout::kScrollFreeClientWidth - 250);
   }
 };
 

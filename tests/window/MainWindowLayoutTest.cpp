@@ -55,8 +55,6 @@ class MainWindowLayoutTest final : public QObject {
   Q_DISABLE_COPY_MOVE(MainWindowLayoutTest)
 
  private slots:
-  void init() { huepick::LastHueY = 0; }
-
   void opensAtStoredPlaceWithDesignClientArea() {
     ShownWindow shown;
     QVERIFY(shown.Show());
@@ -80,7 +78,7 @@ class MainWindowLayoutTest final : public QObject {
     QFETCH(int, taller);
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient({337 + wider, 327 + taller});
+    QVERIFY(shown.ResizeClient({337 + wider, 327 + taller}));
 
     QCOMPARE(shown.HueImg().geometry(), QRect(280 + wider, 48, 41, 256 + taller));
     QCOMPARE(shown.ColImg().geometry(), QRect(16, 48, 256 + wider, 256 + taller));
@@ -165,7 +163,7 @@ class MainWindowLayoutTest final : public QObject {
     QFETCH(bool, heightClipped);
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient(requested);
+    QVERIFY(shown.ResizeClient(requested));
 
     const QMargins frame = shown.window->windowHandle()->frameMargins();
     const QSize outer = shown.window->frameGeometry().size();
@@ -178,7 +176,7 @@ class MainWindowLayoutTest final : public QObject {
   void smallestWindowLaysOutPictures() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient({1, 1});
+    QVERIFY(shown.ResizeClient({1, 1}));
     const QSize client = shown.window->ClientSize();
     QVERIFY(shown.ScrollBar().isVisible());
     QCOMPARE(client.height(), shown.window->height() - shown.ScrollBar().height());
@@ -199,7 +197,7 @@ class MainWindowLayoutTest final : public QObject {
     QFETCH(bool, shown);
     ShownWindow window;
     QVERIFY(window.Show());
-    window.ResizeClient({clientWidth, 327});
+    QVERIFY(window.ResizeClient({clientWidth, 327}));
 
     QCOMPARE(window.ScrollBar().isVisible(), shown);
     const int barHeight = shown ? window.ScrollBar().height() : 0;
@@ -216,7 +214,7 @@ class MainWindowLayoutTest final : public QObject {
   void scrollingMovesLeftAnchoredControls() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient({250, 327});
+    QVERIFY(shown.ResizeClient({250, 327}));
     auto& bar = static_cast<QScrollBar&>(shown.ScrollBar());
     QCOMPARE(bar.maximum(), StoredLayout::kScrollFreeClientWidth - 250);
     const QSize colImgSize = shown.ColImg().size();
@@ -228,7 +226,7 @@ class MainWindowLayoutTest final : public QObject {
     QCOMPARE(shown.HueImg().x(), HueImgBounds({250, 327}).x());
 
     // Back at Label2's right edge the bar goes, and with it the scroll offset.
-    shown.ResizeClient({StoredLayout::kScrollFreeClientWidth, 327});
+    QVERIFY(shown.ResizeClient({StoredLayout::kScrollFreeClientWidth, 327}));
     QVERIFY(!bar.isVisible());
     QCOMPARE(bar.value(), 0);
     VerifyFixedControls(shown, 0);
@@ -238,10 +236,10 @@ class MainWindowLayoutTest final : public QObject {
   void narrowingWhileScrolledKeepsOffsetInRange() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient({250, 327});
+    QVERIFY(shown.ResizeClient({250, 327}));
     auto& bar = static_cast<QScrollBar&>(shown.ScrollBar());
     bar.setValue(bar.maximum());
-    shown.ResizeClient({280, 327});
+    QVERIFY(shown.ResizeClient({280, 327}));
     QCOMPARE(bar.value(), StoredLayout::kScrollFreeClientWidth - 280);
     VerifyFixedControls(shown, StoredLayout::kScrollFreeClientWidth - 280);
   }
