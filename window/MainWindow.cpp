@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "AccessibleFactory.h"
+#include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
 #include "MinimumClientSize.h"
 #include "MouseEventState.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_ui->setupUi(this);
   ApplyStoredSettings();
   BindEvents();
+  AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }
