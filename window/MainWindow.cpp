@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "AccessibleFactory.h"
+#include "CopyShortcuts.h"
 #include "MinimumClientSize.h"
 #include "MouseEventState.h"
 #include "SwatchPanel.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_ui->setupUi(this);
   ApplyStoredSettings();
   BindEvents();
+  AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }

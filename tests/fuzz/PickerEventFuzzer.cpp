@@ -204,8 +204,8 @@ class PickerEventFuzzer {
 
   void Check() {
     if (LastHueY != m_model.selectedRow) {
-      Fail(m_step,
-           "LastHueY is " + std::to_string(LastHueY) + ", not " + std::to_string(m_model.selectedRow));
+      Fail(m_step, "LastHueY is " + std::to_string(LastHueY) + ", not " +
+                       std::to_string(m_model.selectedRow));
     }
     if (m_platform.fgColour != m_model.fg) {
       Fail(m_step, "foreground swatch " + Hex(m_platform.fgColour) + ", not " + Hex(m_model.fg));
