@@ -75,4 +75,12 @@
         <translation>%1 ms</translation>
     </message>
 </context>
+<context>
+    <name>huepick::SwatchMenu</name>
+    <message>
+        <source>Copy %1</source>
+        <extracomment>A context-menu entry; %1 is the text copied, &quot;#FF8000&quot; or &quot;rgb(255, 128, 0)&quot;.</extracomment>
+        <translation>Copy %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,7 +1,14 @@
 #include "SwatchPanel.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include "ColourDrag.h"
+#include "ColourText.h"
+#include "SwatchMenu.h"
 
 namespace huepick {
 
@@ -37,9 +44,7 @@ QColor SwatchPanel::ShownColour() const {
   return {RedOf(m_colour), GreenOf(m_colour), BlueOf(m_colour)};
 }
 
-QString SwatchPanel::AccessibleValue() const {
-  return ShownColour().name(QColor::HexRgb).toUpper();
-}
+QString SwatchPanel::AccessibleValue() const { return HexText(ShownColour()); }
 
 void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
@@ -54,6 +59,37 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(0, 0, 1, h - 1, shadow);
   painter.fillRect(w - 1, 0, 1, h, light);
   painter.fillRect(0, h - 1, w, 1, light);
+}
+
+// The press and the moves go on to the window as well, which holds the
+// pointer for no picture while the left button is down, as before.
+void SwatchPanel::mousePressEvent(QMouseEvent* event) {
+  m_dragStart.reset();
+  if (event->button() == Qt::LeftButton) {
+    m_dragStart = event->position().toPoint();
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void SwatchPanel::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_dragStart || !event->buttons().testFlag(Qt::LeftButton)) {
+    m_dragStart.reset();
+    event->ignore();
+    return;
+  }
+  const QPoint start = *m_dragStart;
+  if ((event->position().toPoint() - start).manhattanLength() < QApplication::startDragDistance()) {
+    event->ignore();
+    return;
+  }
+  m_dragStart.reset();
+  DragColour(*this, ShownColour(), start);
+}
+
+void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
+  auto* menu = new SwatchMenu(ShownColour(), this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace huepick

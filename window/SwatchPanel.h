@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QColor>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -9,7 +12,8 @@
 namespace huepick {
 
 // A colour swatch: a 1-pixel lowered frame around an interior filled with
-// its colour. It has no caption and never takes the focus.
+// its colour. It has no caption and never takes the focus. Its shown colour
+// can be dragged out with the left button and copied from its context menu.
 class SwatchPanel final : public QWidget {
   Q_OBJECT
   // As the stored window description gives it.
@@ -31,11 +35,16 @@ class SwatchPanel final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void SetQColor(const QColor& colour);
 
   TColor m_colour = clBlack;
+  // Where the left press that may become a drag went down.
+  std::optional<QPoint> m_dragStart;
 };
 
 }  // namespace huepick

@@ -6,12 +6,11 @@
 namespace huepick {
 
 QString ValueAccessible::text(QAccessible::Text t) const {
-  QString text = QAccessibleWidget::text(t);
   if (t != QAccessible::Name) {
-    return text;
+    return QAccessibleWidget::text(t);
   }
   // The stored name says what the control is, the "accessibleValue" property what it shows.
-  return text + u' ' + widget()->property("accessibleValue").toString();
+  return QAccessibleWidget::text(t) + u' ' + widget()->property("accessibleValue").toString();
 }
 
 }  // namespace huepick

@@ -54,7 +54,8 @@ bool IsPureHue(TColor colour) {
 }  // namespace
 
 void PickerTest::SetUp() {
-  m_session = std::make_unique<PickerSession>(ArtifactDirOfCurrentTest(), WindowManagerRules());
+  m_session = std::make_unique<PickerSession>(ArtifactDirOfCurrentTest(), WindowManagerRules(),
+                                              ScaleFactor());
 }
 
 void StartedPickerTest::SetUp() {
