@@ -2,12 +2,12 @@
 
 #include "BenchPlatform.h"
 #include "BenchSizes.h"
-#include "HueRowColor.h"
+#include "HueRowColour.h"
 #include "Unit1.h"
 
 namespace huepick::bench {
 
-TColor DragHue(std::int64_t step) { return HueRowColor(static_cast<int>((step * 7) % 256), 256); }
+TColor DragHue(std::int64_t step) { return HueRowColour(static_cast<int>((step * 7) % 256), 256); }
 
 void BM_DrawColImg(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));

@@ -3,7 +3,9 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
+#include "DeviceGeometry.h"
 #include "OpaqueCopy.h"
 
 namespace huepick {
@@ -13,6 +15,11 @@ namespace {
 bool TakesOpaqueWords(QImage::Format format) {
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
          format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Halves round up, as Qt's painter and DeviceRect round them.
+QPoint RoundedDevicePoint(QPointF point) {
+  return {qFloor(point.x() + 0.5), qFloor(point.y() + 0.5)};
 }
 
 }  // namespace
@@ -37,6 +44,7 @@ const QImage& PictureView::View() {
     m_view = QImage(bits, m_picture.Width(), m_picture.Height(),
                     static_cast<qsizetype>(m_picture.Width()) * 4, QImage::Format_RGB32);
   }
+  m_view.setDevicePixelRatio(devicePixelRatioF());
   return m_view;
 }
 
@@ -47,21 +55,24 @@ void PictureView::paintEvent(QPaintEvent* event) {
     return;
   }
   const QImage& view = View();
-  const QRect covered = QRectF(QPointF(0, 0), view.deviceIndependentSize()).toAlignedRect();
+  // Rounded inwards: the picture paints over any part pixel at its edges.
+  const QRect covered(0, 0, qFloor(view.deviceIndependentSize().width()),
+                      qFloor(view.deviceIndependentSize().height()));
   for (const QRect& rect : event->region() - covered) {
     painter.fillRect(rect, palette().brush(backgroundRole()));
   }
-  const QRegion exposed = event->region() & covered;
-  if (exposed.isEmpty() || CopyIntoTarget(painter, exposed)) {
+  if (view.isNull() || CopyIntoTarget(painter, event->region())) {
     return;
   }
   // Another kind of target (a pixmap, a printer): Qt's own drawing, which
-  // keeps the top byte as it is; such targets have no alpha to lose here.
+  // keeps the top byte as it is. One picture pixel to one device pixel, the
+  // picture's first on the control's first device pixel, whatever the scale:
+  // nothing is resampled.
   const qreal ratio = view.devicePixelRatio();
-  for (const QRect& rect : exposed) {
-    const QRectF from(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
-    painter.drawImage(QRectF(rect), view, from);
-  }
+  const QPoint device = DeviceRect(*this).topLeft();
+  const QPoint logical = mapTo(window(), QPoint(0, 0));
+  painter.drawImage(QPointF(device.x() / ratio - logical.x(), device.y() / ratio - logical.y()),
+                    view);
 }
 
 bool PictureView::CopyIntoTarget(QPainter& painter, const QRegion& exposed) {
@@ -77,9 +88,10 @@ bool PictureView::CopyIntoTarget(QPainter& painter, const QRegion& exposed) {
       !qFuzzyCompare(toDevice.m11(), ratio) || !qFuzzyCompare(toDevice.m22(), ratio)) {
     return false;
   }
-  const QPoint origin = toDevice.map(QPointF(0, 0)).toPoint();
+  const QPoint origin = RoundedDevicePoint(toDevice.map(QPointF(0, 0)));
+  const QRect control(origin, DeviceRect(*this).size());
   for (const QRect& rect : exposed) {
-    const QRect onTarget = toDevice.mapRect(QRectF(rect)).toAlignedRect();
+    const QRect onTarget = toDevice.mapRect(QRectF(rect)).toAlignedRect() & control;
     CopyOpaque(m_view, onTarget.translated(-origin), target, onTarget.topLeft());
   }
   return true;

@@ -4,16 +4,16 @@
 #include <QWidget>
 
 #include "PictureSurface.h"
-#include "Unit1.h"
+#include "TObject.h"
 
 class QPainter;
 
 namespace huepick {
 
-// An image control: shows its picture at the picture's own size from the
-// top-left corner, cut off at the control's edges. Where the picture does not
-// reach, it shows the window's background colour. It is opaque: nothing is
-// painted under it, and every pixel it shows has full alpha.
+// An image control: shows its picture at the picture's own size in device
+// pixels from the top-left corner, cut off at the control's edges. Where the
+// picture does not reach, it shows the window's background colour. It is
+// opaque: nothing is painted under it, and every pixel it shows has full alpha.
 class PictureView final : public QWidget, public TObject {
   Q_OBJECT
 
