@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "DrawColImgBench.h"
@@ -31,24 +30,13 @@ class MedianReporter final : public benchmark::ConsoleReporter {
 }  // namespace
 
 double MedianDrawColImgMs(e2e::Size square) {
-  static const bool initialised = [] {
-    std::vector<std::string> arguments = {"huepick-bench-display", "--benchmark_repetitions=5",
-                                          "--benchmark_report_aggregates_only=true",
-                                          "--benchmark_color=false"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-      argv.push_back(argument.data());
-    }
-    int argc = static_cast<int>(argv.size());
-    benchmark::Initialize(&argc, argv.data());
-    return true;
-  }();
-  static_cast<void>(initialised);
   benchmark::ClearRegisteredBenchmarks();
   benchmark::RegisterBenchmark("BM_DrawColImg", &BM_DrawColImg)
       ->Args({square.width, square.height})
       ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
+      ->UseRealTime()
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return reporter.MedianMs();

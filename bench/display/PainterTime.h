@@ -4,8 +4,9 @@
 
 namespace huepick::bench {
 
-// Runs BM_DrawColImg at `square`'s size and answers the median wall-clock
-// time of one painting in milliseconds; Google Benchmark prints its own lines too.
+// Runs BM_DrawColImg at `square`'s size, five times, and answers the median
+// wall-clock time of one painting in milliseconds; Google Benchmark prints
+// its own lines too.
 double MedianDrawColImgMs(e2e::Size square);
 
 }  // namespace huepick::bench

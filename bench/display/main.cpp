@@ -3,6 +3,8 @@
 // window starts with and maximised on a 4K screen, beside the painter alone.
 // It reports figures and their ratios; it judges nothing.
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -107,13 +109,16 @@ void Report(const std::vector<Result>& results) {
 }  // namespace
 }  // namespace huepick::bench
 
-int main() {
+int main(int argc, char** argv) {
+  // Google Benchmark's own flags apply to the painter's runs.
+  benchmark::Initialize(&argc, argv);
   using huepick::e2e::WindowManager;
   const std::vector<huepick::bench::Scenario> scenarios = {
       {"start-up", WindowManager::StartState::AsAsked, 1000},
       {"maximised", WindowManager::StartState::Maximised, 300}};
   try {
     std::vector<huepick::bench::Result> results;
+    results.reserve(scenarios.size());
     for (const auto& scenario : scenarios) {
       results.push_back(huepick::bench::Run(scenario));
     }

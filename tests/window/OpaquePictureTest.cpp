@@ -1,6 +1,6 @@
-#include <QTest>
-
 #include <cstdint>
+
+#include <QTest>
 
 #include "PictureView.h"
 #include "WindowTestMain.h"
@@ -49,8 +49,8 @@ class OpaquePictureTest final : public QObject {
 
     const QRegion whole(0, 0, 60, 40);
     const QRegion twoParts = QRegion(3, 2, 20, 9) + QRegion(30, 25, 29, 15);
-    QTest::newRow("premultiplied alpha target") << QImage::Format_ARGB32_Premultiplied << QPoint()
-                                                << whole << QSize(60, 40);
+    QTest::newRow("premultiplied alpha target")
+        << QImage::Format_ARGB32_Premultiplied << QPoint() << whole << QSize(60, 40);
     QTest::newRow("alpha target") << QImage::Format_ARGB32 << QPoint() << whole << QSize(60, 40);
     QTest::newRow("target without alpha")
         << QImage::Format_RGB32 << QPoint() << whole << QSize(60, 40);
@@ -91,16 +91,16 @@ class OpaquePictureTest final : public QObject {
         const huepick::TColor colour = view.Picture().Pixel(inView.x(), inView.y());
         QRgb expected = kUntouched;
         if (exposed.contains(inView)) {
-          expected = colour == huepick::clInvalidColor
-                         ? kWindowColour.rgb()
-                         : qRgb(huepick::RedOf(colour), huepick::GreenOf(colour),
-                                huepick::BlueOf(colour));
+          expected =
+              colour == huepick::clInvalidColour
+                  ? kWindowColour.rgb()
+                  : qRgb(huepick::RedOf(colour), huepick::GreenOf(colour), huepick::BlueOf(colour));
         }
         const QRgb shown = reinterpret_cast<const QRgb*>(target.constScanLine(y))[x];
-        QVERIFY2(format == QImage::Format_RGB32 ? qRgb(qRed(shown), qGreen(shown), qBlue(shown)) ==
-                                                      qRgb(qRed(expected), qGreen(expected),
-                                                           qBlue(expected))
-                                                : shown == expected,
+        QVERIFY2(format == QImage::Format_RGB32
+                     ? qRgb(qRed(shown), qGreen(shown), qBlue(shown)) ==
+                           qRgb(qRed(expected), qGreen(expected), qBlue(expected))
+                     : shown == expected,
                  qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
                                 .arg(x)
                                 .arg(y)
