@@ -94,7 +94,6 @@ class DevicePixelsTest final : public QObject {
 
  private slots:
   void init() {
-    LastHueY = 0;
     m_shown = std::make_unique<ShownWindow>();
     QVERIFY(m_shown->Show());
   }

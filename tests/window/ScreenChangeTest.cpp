@@ -36,7 +36,6 @@ class ScreenChangeTest final : public QObject {
 
  private slots:
   void init() {
-    LastHueY = 0;
     m_shown = std::make_unique<ShownWindow>();
     QVERIFY(m_shown->Show());
   }
