@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QtMath>
 
 #include "DeviceGeometry.h"
@@ -15,6 +16,17 @@ namespace {
 bool TakesOpaqueWords(QImage::Format format) {
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
          format == QImage::Format_ARGB32_Premultiplied;
+}
+
+bool HasAlphaChannel(const QPaintDevice& device) {
+  switch (device.devType()) {
+    case QInternal::Image:
+      return static_cast<const QImage&>(device).hasAlphaChannel();
+    case QInternal::Pixmap:
+      return static_cast<const QPixmap&>(device).hasAlphaChannel();
+    default:
+      return false;
+  }
 }
 
 // Halves round up, as Qt's painter and DeviceRect round them.
@@ -64,15 +76,20 @@ void PictureView::paintEvent(QPaintEvent* event) {
   if (view.isNull() || CopyIntoTarget(painter, event->region())) {
     return;
   }
-  // Another kind of target (a pixmap, a printer): Qt's own drawing, which
-  // keeps the top byte as it is. One picture pixel to one device pixel, the
+  // Another kind of target (a pixmap, another format, a printer): Qt's own
+  // drawing. Its blit keeps the top byte as it is, so a target with an alpha
+  // channel gets an opaque copy. One picture pixel to one device pixel, the
   // picture's first on the control's first device pixel, whatever the scale:
   // nothing is resampled.
+  const QPaintDevice* target = painter.paintEngine()->paintDevice();
+  const QImage shown = target != nullptr && HasAlphaChannel(*target)
+                           ? view.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                           : view;
   const qreal ratio = view.devicePixelRatio();
   const QPoint device = DeviceRect(*this).topLeft();
   const QPoint logical = mapTo(window(), QPoint(0, 0));
   painter.drawImage(QPointF(device.x() / ratio - logical.x(), device.y() / ratio - logical.y()),
-                    view);
+                    shown);
 }
 
 bool PictureView::CopyIntoTarget(QPainter& painter, const QRegion& exposed) {

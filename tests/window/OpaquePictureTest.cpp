@@ -52,6 +52,8 @@ class OpaquePictureTest final : public QObject {
     QTest::newRow("premultiplied alpha target")
         << QImage::Format_ARGB32_Premultiplied << QPoint() << whole << QSize(60, 40);
     QTest::newRow("alpha target") << QImage::Format_ARGB32 << QPoint() << whole << QSize(60, 40);
+    QTest::newRow("byte-ordered alpha target")
+        << QImage::Format_RGBA8888_Premultiplied << QPoint() << whole << QSize(60, 40);
     QTest::newRow("target without alpha")
         << QImage::Format_RGB32 << QPoint() << whole << QSize(60, 40);
     QTest::newRow("placed inside the target")
@@ -96,16 +98,15 @@ class OpaquePictureTest final : public QObject {
                   ? kWindowColour.rgb()
                   : qRgb(huepick::RedOf(colour), huepick::GreenOf(colour), huepick::BlueOf(colour));
         }
-        const QRgb shown = reinterpret_cast<const QRgb*>(target.constScanLine(y))[x];
-        QVERIFY2(format == QImage::Format_RGB32
-                     ? qRgb(qRed(shown), qGreen(shown), qBlue(shown)) ==
-                           qRgb(qRed(expected), qGreen(expected), qBlue(expected))
-                     : shown == expected,
-                 qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
-                                .arg(x)
-                                .arg(y)
-                                .arg(shown, 8, 16, QLatin1Char('0'))
-                                .arg(expected, 8, 16, QLatin1Char('0'))));
+        const QRgb shown = target.pixel(x, y);
+        if (!target.hasAlphaChannel()) {
+          expected |= 0xFF000000U;
+        }
+        QVERIFY2(shown == expected, qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
+                                                   .arg(x)
+                                                   .arg(y)
+                                                   .arg(shown, 8, 16, QLatin1Char('0'))
+                                                   .arg(expected, 8, 16, QLatin1Char('0'))));
       }
     }
     for (int y = 0; y < view.Picture().Height(); ++y) {
