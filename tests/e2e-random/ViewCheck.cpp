@@ -113,7 +113,7 @@ ClientImage ViewCheck::Render(const WindowModel& model) {
   for (int y = 0; y < client.height; ++y) {
     for (int x = 0; x < client.width; ++x) {
       const WindowModel::Expected expected = model.At({x, y});
-      image.pixels.push_back(expected.any ? MakeColor(128, 128, 128) : expected.colour);
+      image.pixels.push_back(expected.any ? MakeColour(128, 128, 128) : expected.colour);
     }
   }
   return image;

@@ -32,7 +32,7 @@ std::string Colour(std::optional<TColor> colour) {
   if (!colour) {
     return "unknown";
   }
-  if (*colour == clInvalidColor) {
+  if (*colour == clInvalidColour) {
     return "invalid (no picture there)";
   }
   std::ostringstream out;
@@ -191,7 +191,7 @@ void WindowModel::PickColour(Point inSquare, const std::set<MouseButton>& shift)
   if (pixel.kind == SquarePicture::Pixel::Kind::Painted) {
     colour = pixel.colour;
   } else if (pixel.kind == SquarePicture::Pixel::Kind::Beyond) {
-    colour = clInvalidColor;
+    colour = clInvalidColour;
   }
   (left ? m_foreground : m_background) = colour;
 }
@@ -236,7 +236,7 @@ WindowModel::Expected WindowModel::Swatch(std::optional<TColor> colour, const ch
   }
   // Where the square's picture did not reach, the swatch shows what the user
   // saw there: the window's colour.
-  return {false, *colour == clInvalidColor ? m_windowColour : *colour, where};
+  return {false, *colour == clInvalidColour ? m_windowColour : *colour, where};
 }
 
 WindowModel::Expected WindowModel::At(Point p) const {

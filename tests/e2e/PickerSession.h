@@ -21,9 +21,12 @@ class PickerSession {
  public:
   static constexpr const char* kCaption = "색상선택 예제";
 
-  PickerSession(const std::string& artifactDir, const WindowManager::Rules& rules);
+  // `scaleFactor` is the program's QT_SCALE_FACTOR, none for an unscaled desktop.
+  PickerSession(const std::string& artifactDir, const WindowManager::Rules& rules,
+                const std::optional<std::string>& scaleFactor = std::nullopt);
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
+  [[nodiscard]] const VirtualScreen& Screen() const { return m_screen; }
   XConnection& X() { return m_x; }
   Pointer& Mouse() { return m_pointer; }
   Keyboard& Keys() { return m_keyboard; }

@@ -27,7 +27,7 @@ class WindowStateMinimumTest final : public QObject {
     QFETCH(Qt::WindowState, state);
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient({1, 1});
+    QVERIFY(shown.ResizeClient({1, 1}));
     const QSize smallest = shown.window->size();
     const QSize minimum = shown.window->minimumSize();
     QCOMPARE(shown.window->frameGeometry().size(), QSize(200, 200));
