@@ -218,10 +218,12 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::UpdateMinimumSize() {
   // A maximised or full-screen window loses its frame; the minimum is for the
   // frame it gets back when restored.
-  if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+  const QWindow* window = windowHandle();
+  if (window != nullptr && window->screen() != nullptr &&
+      !HasNormalFrame(windowState(), window->frameGeometry().size(),
+                      window->screen()->availableSize())) {
     return;
   }
-  const QWindow* window = windowHandle();
   const QSize minimum =
       MinimumClientSize(m_outerMinimum, window ? window->frameMargins() : QMargins());
   if (minimum != minimumSize()) {

@@ -9,4 +9,11 @@ QSize MinimumClientSize(QSize outerMinimum, QMargins frame) {
           std::max(outerMinimum.height() - frame.top() - frame.bottom(), 0)};
 }
 
+bool HasNormalFrame(Qt::WindowStates states, QSize frame, QSize screenAvailable) {
+  if ((states & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+    return false;
+  }
+  return frame.width() < screenAvailable.width() || frame.height() < screenAvailable.height();
+}
+
 }  // namespace huepick

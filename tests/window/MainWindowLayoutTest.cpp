@@ -148,6 +148,35 @@ class MainWindowLayoutTest final : public QObject {
     QCOMPARE(huepick::MinimumClientSize({200, 200}, frame), client);
   }
 
+  // On X11 the frame of the new state can reach the window before the state
+  // and the new place do: a frame read then must not set the minimum of the
+  // restored window.
+  void normalFrameIsSmallerThanTheScreensFreeArea_data() {
+    QTest::addColumn<Qt::WindowStates>("states");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<bool>("normal");
+    const QSize available(3840, 2160);
+    QTest::newRow("normal window") << Qt::WindowStates() << QSize(345, 361) << true;
+    QTest::newRow("normal window as wide as the screen")
+        << Qt::WindowStates() << QSize(3840, 361) << true;
+    QTest::newRow("normal window as high as the screen")
+        << Qt::WindowStates() << QSize(345, 2160) << true;
+    QTest::newRow("minimised from normal")
+        << Qt::WindowStates(Qt::WindowMinimized) << QSize(345, 361) << true;
+    QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << available << false;
+    QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen) << available << false;
+    QTest::newRow("maximised frame before the state") << Qt::WindowStates() << available << false;
+    QTest::newRow("normal frame around a maximised size before the state")
+        << Qt::WindowStates() << QSize(3842, 2166) << false;
+  }
+
+  void normalFrameIsSmallerThanTheScreensFreeArea() {
+    QFETCH(Qt::WindowStates, states);
+    QFETCH(QSize, frame);
+    QFETCH(bool, normal);
+    QCOMPARE(huepick::HasNormalFrame(states, frame, {3840, 2160}), normal);
+  }
+
   void resizeStopsAtMinimumOuterSize_data() {
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<bool>("widthClipped");
