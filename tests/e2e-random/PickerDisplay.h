@@ -52,6 +52,9 @@ class PickerDisplay {
   virtual void Press(MouseButton button) = 0;
   virtual void Release(MouseButton button) = 0;
 
+  // A tap of the Escape key.
+  virtual void TapEscape() = 0;
+
   virtual void RequestClientSize(Size size) = 0;
   virtual void RequestMaximise() = 0;
   virtual void RequestRestore() = 0;
@@ -63,6 +66,12 @@ class PickerDisplay {
   // if it did not answer within the budget.
   virtual bool AwaitIdle(std::chrono::milliseconds budget) = 0;
   [[nodiscard]] virtual ClientImage CaptureClient() = 0;
+  // Windows shown above the program's window that cover part of its client
+  // area (a tooltip, a menu, a dragged colour, a message box), in screen
+  // coordinates.
+  [[nodiscard]] virtual std::vector<Rect> Overlays() = 0;
+  // The text on the clipboard as another program would paste it.
+  [[nodiscard]] virtual std::string ReadClipboard() = 0;
 
   // The wait status once the program has ended.
   virtual std::optional<int> ProgramStatus() = 0;

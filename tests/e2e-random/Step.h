@@ -26,6 +26,9 @@ enum class Place {
   Outside,
   // The horizontal scroll bar; the bottom margin while none shows.
   ScrollBar,
+  // The foreground and background swatches, frame included.
+  FGColorPanel,
+  BGColorPanel,
 };
 
 struct Spot {
@@ -40,7 +43,8 @@ struct Spot {
 enum class WindowRequest { ResizeTo, Maximise, Restore };
 
 struct PointerAction {
-  enum class Kind { MoveTo, Press, Release, Request };
+  // Rest: the hand keeps still for a moment, long enough for a tooltip.
+  enum class Kind { MoveTo, Press, Release, Request, Rest };
   Kind kind = Kind::MoveTo;
   Spot spot;                               // MoveTo
   MouseButton button = MouseButton::Left;  // Press, Release
@@ -65,10 +69,20 @@ struct Step {
     Restore,
     // Minimised, then brought back.
     MinimiseAndBack,
+    // A right press on the swatch at `from` opens its menu, which `choice` closes.
+    ColourMenu,
+    // The swatch's colour dragged from `from` and let go at `to`.
+    ColourDrag,
   };
+  // How a swatch's menu is closed: the Escape key, or one of its entries.
+  enum class MenuChoice { Escape, CopyHex, CopyRgb };
+
   Kind kind = Kind::Gesture;
   std::vector<PointerAction> actions;  // Gesture
   Size size;                           // ResizeTo, FrameDrag
+  Spot from;                           // ColourMenu, ColourDrag
+  Spot to;                             // ColourDrag
+  MenuChoice choice = MenuChoice::Escape;
 
   friend bool operator==(const Step&, const Step&) = default;
 };
@@ -77,8 +91,10 @@ using StepSequence = std::vector<Step>;
 
 // One step per line, e.g. "gesture move:col:250:999 press:left release:left",
 // "gesture move:hue:10:500 press:left wm:resize:296:400 move:out:3:500 release:left",
+// "gesture move:fg:500:500 rest",
 // "resize 296 327", "resize-row 296 1",
-// "frame -120 -40", "maximise", "restore", "minimise".
+// "frame -120 -40", "maximise", "restore", "minimise",
+// "colour-menu fg:500:500 hex" (or rgb, escape), "colour-drag bg:200:800 col:500:40".
 std::string ToText(const Step& step);
 std::string ToText(const StepSequence& steps);
 // Throws std::runtime_error naming the line that does not read as a step.

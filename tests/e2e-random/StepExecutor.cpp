@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "ColourTexts.h"
 #include "Deadline.h"
 
 namespace huepick::e2e {
@@ -14,6 +15,8 @@ namespace {
 constexpr std::chrono::milliseconds kAnswerWait{5000};
 constexpr std::chrono::milliseconds kSettleWait{10000};
 constexpr std::chrono::milliseconds kStillFor{30};
+// Longer than a tooltip takes to show.
+constexpr std::chrono::milliseconds kRest{1000};
 constexpr int kMaxScrollBarHeight = 40;
 constexpr int kTallestAsked = 1200;
 
@@ -69,7 +72,8 @@ std::optional<RunFailure> StepExecutor::Start() {
     if (m_display.AwaitIdle(kAnswerWait)) {
       shown = m_display.CaptureClient();
       const WindowModel candidate(shown);
-      const auto differs = ViewCheck::Compare(candidate, shown, ViewCheck::Extent::Whole, 0);
+      const auto differs =
+          ViewCheck::Compare(candidate, shown, ClientOverlays(), ViewCheck::Extent::Whole, 0);
       if (!differs) {
         std::this_thread::sleep_for(kStillFor);
         if (m_display.CaptureClient() == shown) {
@@ -103,8 +107,39 @@ std::optional<RunFailure> StepExecutor::Run(const Step& step, int index) {
       return Restore(index);
     case Step::Kind::MinimiseAndBack:
       return MinimiseAndBack(index);
+    case Step::Kind::ColourMenu:
+      return ColourMenu(step, index);
+    case Step::Kind::ColourDrag:
+      return ColourDrag(step, index);
   }
   return std::nullopt;
+}
+
+void StepExecutor::PointTo(Point client) {
+  m_pointer = client;
+  const Size size = m_model->Client();
+  m_pointerInWindow = Contains({0, 0, size.width, size.height}, m_pointer);
+  m_pointerScreen = m_display.ClientArea().TopLeft() + m_pointer;
+  m_display.MoveTo(m_pointerScreen);
+  m_model->Moved(m_pointer, m_pointerInWindow);
+}
+
+std::vector<Rect> StepExecutor::ClientOverlays() {
+  const Point client = m_display.ClientArea().TopLeft();
+  std::vector<Rect> overlays = m_display.Overlays();
+  for (Rect& overlay : overlays) {
+    overlay.left -= client.x;
+    overlay.top -= client.y;
+  }
+  return overlays;
+}
+
+bool StepExecutor::AwaitPointerUncovered() {
+  return Deadline(kSettleWait).Await([&] {
+    const std::vector<Rect> overlays = m_display.Overlays();
+    return std::none_of(overlays.begin(), overlays.end(),
+                        [&](Rect r) { return Contains(r, m_pointerScreen); });
+  });
 }
 
 Point StepExecutor::Resolve(Spot spot) {
@@ -117,6 +152,10 @@ Point StepExecutor::Resolve(Spot spot) {
       return Clamped(Within(model.ColImg(), spot), visible);
     case Place::Strip:
       return Clamped(Within(model.Strip(), spot), visible);
+    case Place::FGColorPanel:
+      return Clamped(Within(model.FGColorPanel(), spot), visible);
+    case Place::BGColorPanel:
+      return Clamped(Within(model.BGColorPanel(), spot), visible);
     case Place::Client: {
       // Below the labels and swatches, which have ways of their own with a press.
       const int top = model.Strip().top + model.Strip().height;
@@ -165,16 +204,14 @@ Point StepExecutor::Resolve(Spot spot) {
 std::optional<RunFailure> StepExecutor::Gesture(const Step& step, int index) {
   bool pressedOnScrollBar = false;
   for (const PointerAction& action : step.actions) {
-    const Size client = m_model->Client();
     switch (action.kind) {
       case PointerAction::Kind::MoveTo:
-        m_pointer = Resolve(action.spot);
-        m_pointerInWindow = Contains({0, 0, client.width, client.height}, m_pointer);
-        m_pointerScreen = m_display.ClientArea().TopLeft() + m_pointer;
-        m_display.MoveTo(m_pointerScreen);
-        m_model->Moved(m_pointer, m_pointerInWindow);
+        PointTo(Resolve(action.spot));
         break;
       case PointerAction::Kind::Press:
+        if (!m_model->AnyButtonHeld() && !AwaitPointerUncovered()) {
+          return Fail(index, "a window stayed over the pointer before a press");
+        }
         pressedOnScrollBar = pressedOnScrollBar ||
                              (m_pointerInWindow && Contains(m_model->ScrollBarArea(), m_pointer));
         m_display.Press(action.button);
@@ -183,6 +220,9 @@ std::optional<RunFailure> StepExecutor::Gesture(const Step& step, int index) {
       case PointerAction::Kind::Release:
         m_display.Release(action.button);
         m_model->Released(action.button);
+        break;
+      case PointerAction::Kind::Rest:
+        std::this_thread::sleep_for(kRest);
         break;
       case PointerAction::Kind::Request:
         if (auto failure = action.request == WindowRequest::ResizeTo ? ResizeTo(action.size, index)
@@ -391,6 +431,92 @@ std::optional<RunFailure> StepExecutor::MinimiseAndBack(int index) {
   return Settle(index);
 }
 
+std::optional<RunFailure> StepExecutor::ColourMenu(const Step& step, int index) {
+  PointTo(Resolve(step.from));
+  if (!AwaitPointerUncovered()) {
+    return Fail(index, "a window stayed over the pointer before a press");
+  }
+  const bool foreground = Contains(m_model->FGColorPanel(), m_pointer);
+  m_display.Press(MouseButton::Right);
+  m_model->Pressed(MouseButton::Right, m_pointer, m_pointerInWindow);
+  m_display.Release(MouseButton::Right);
+  m_model->Released(MouseButton::Right);
+  // The menu opens with its corner at the pointer, or as near as the screen allows.
+  m_model->MenuOpened();
+  std::optional<Rect> menu;
+  if (!Deadline(kSettleWait).Await([&] {
+        for (const Rect& overlay : m_display.Overlays()) {
+          if (Contains(overlay, m_pointerScreen)) {
+            menu = overlay;
+          }
+        }
+        return menu.has_value();
+      })) {
+    return Fail(index, "no menu opened on a right press on the swatch");
+  }
+  if (auto failure = Settle(index)) {
+    return failure;
+  }
+  const std::optional<TColor> colour = foreground ? m_model->Foreground() : m_model->Background();
+  if (step.choice == Step::MenuChoice::Escape) {
+    m_display.TapEscape();
+  } else {
+    // Two entries one above the other: "Copy #RRGGBB", then "Copy rgb(R, G, B)".
+    const int quarter = menu->height / 4;
+    const Point entry{
+        menu->left + menu->width / 2,
+        menu->top + (step.choice == Step::MenuChoice::CopyHex ? quarter : 3 * quarter)};
+    m_display.MoveTo(entry);
+    m_display.Press(MouseButton::Left);
+    m_display.Release(MouseButton::Left);
+    m_pointerScreen = entry;
+  }
+  if (!Deadline(kSettleWait).Await([&] {
+        const std::vector<Rect> overlays = m_display.Overlays();
+        return std::find(overlays.begin(), overlays.end(), *menu) == overlays.end();
+      })) {
+    return Fail(index, "the swatch's menu stayed open");
+  }
+  m_model->MenuClosed();
+  const Point client = m_display.ClientArea().TopLeft();
+  PointTo({m_pointerScreen.x - client.x, m_pointerScreen.y - client.y});
+  if (step.choice != Step::MenuChoice::Escape && colour) {
+    const TColor shown = *colour == clInvalidColour ? m_model->WindowColour() : *colour;
+    const std::string expected =
+        step.choice == Step::MenuChoice::CopyHex ? HexText(shown) : RgbText(shown);
+    std::string copied;
+    if (!Deadline(kSettleWait).Await([&] {
+          return (copied = m_display.ReadClipboard()) == expected;
+        })) {
+      return Fail(index, "the clipboard holds \"" + copied + "\" instead of \"" + expected + "\"");
+    }
+  }
+  return Settle(index);
+}
+
+std::optional<RunFailure> StepExecutor::ColourDrag(const Step& step, int index) {
+  PointTo(Resolve(step.from));
+  if (!AwaitPointerUncovered()) {
+    return Fail(index, "a window stayed over the pointer before a press");
+  }
+  m_display.Press(MouseButton::Left);
+  m_model->Pressed(MouseButton::Left, m_pointer, m_pointerInWindow);
+  // Past the drag distance in small steps, then on to where it is let go.
+  const Point start = m_pointer;
+  for (int step = 1; step <= 8; ++step) {
+    PointTo({start.x, start.y + 4 * step});
+  }
+  const Point last = m_pointer;
+  const Point to = Resolve(step.to);
+  constexpr int kGlide = 6;
+  for (int step = 1; step <= kGlide; ++step) {
+    PointTo({last.x + (to.x - last.x) * step / kGlide, last.y + (to.y - last.y) * step / kGlide});
+  }
+  m_display.Release(MouseButton::Left);
+  m_model->Released(MouseButton::Left);
+  return Settle(index);
+}
+
 std::optional<RunFailure> StepExecutor::Settle(int index,
                                                std::optional<std::pair<int, int>> scrollRange) {
   if (!m_display.AwaitIdle(kAnswerWait)) {
@@ -407,6 +533,7 @@ std::optional<RunFailure> StepExecutor::Settle(int index,
       return Fail(index, "the program ended", shown);
     }
     shown = m_display.CaptureClient();
+    const std::vector<Rect> overlays = ClientOverlays();
     if (scrollRange) {
       // The platform's steps decide how far a scroll goes: the position the
       // screen agrees with, within what the user's doing allows.
@@ -420,13 +547,13 @@ std::optional<RunFailure> StepExecutor::Settle(int index,
       }
       m_model->SetScroll(scroll);
     }
-    auto result = ViewCheck::Compare(*m_model, shown, ViewCheck::Extent::Sampled, seed);
+    auto result = ViewCheck::Compare(*m_model, shown, overlays, ViewCheck::Extent::Sampled, seed);
     if (!result) {
       std::this_thread::sleep_for(kStillFor);
       const ClientImage again = m_display.CaptureClient();
       if (again == shown) {
         result = extent == ViewCheck::Extent::Whole
-                     ? ViewCheck::Compare(*m_model, again, extent, seed)
+                     ? ViewCheck::Compare(*m_model, again, overlays, extent, seed)
                      : std::nullopt;
         if (!result) {
           return std::nullopt;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PickerDisplay.h"
 #include "Step.h"
@@ -42,6 +43,15 @@ class StepExecutor {
   std::optional<RunFailure> Maximise(int index);
   std::optional<RunFailure> Restore(int index);
   std::optional<RunFailure> MinimiseAndBack(int index);
+  std::optional<RunFailure> ColourMenu(const Step& step, int index);
+  std::optional<RunFailure> ColourDrag(const Step& step, int index);
+  // Moves the pointer there, and tells the model so.
+  void PointTo(Point client);
+  // What shows above the client area, in client coordinates.
+  std::vector<Rect> ClientOverlays();
+  // A press where a tooltip still shows would land on it: the hand waits
+  // until it has gone from under the pointer.
+  bool AwaitPointerUncovered();
   // The client area became `size` (or why not); then the scroll bar's height
   // is measured the first time it shows.
   std::optional<RunFailure> AwaitClientSize(Size size, int index);

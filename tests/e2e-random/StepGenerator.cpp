@@ -16,6 +16,21 @@ PointerAction Request(WindowRequest request, Size size = {}) {
   return {PointerAction::Kind::Request, {}, MouseButton::Left, request, size};
 }
 
+Step GestureOf(std::vector<PointerAction> actions) {
+  Step step;
+  step.actions = std::move(actions);
+  return step;
+}
+
+Step Sized(Step::Kind kind, Size size) {
+  Step step;
+  step.kind = kind;
+  step.size = size;
+  return step;
+}
+
+Step Plain(Step::Kind kind) { return Sized(kind, {}); }
+
 // Client widths around the scroll bar's threshold (the render-time label's
 // right edge at 297) and the narrowest the minimum allows.
 constexpr std::array<int, 8> kTellingWidths{296, 297, 298, 150, 200, 250, 305, 337};
@@ -72,12 +87,43 @@ Spot StepGenerator::AimAnywhere() {
   }
 }
 
+Spot StepGenerator::AimAtSwatch() {
+  // On it, its frame included: what lies beside it is the window's.
+  const auto inside = [this] {
+    const int pick = Between(0, 4);
+    return pick == 0 ? 0 : pick == 1 ? 999 : Between(0, 999);
+  };
+  return {OneIn(2) ? Place::FGColorPanel : Place::BGColorPanel, inside(), inside()};
+}
+
 Step StepGenerator::Click() {
-  // Presses land on the pictures, the window's background or off the window;
-  // the swatches and labels are only crossed, since they have their own ways.
+  // Presses land on the pictures, the window's background or off the window,
+  // and now and then on a swatch, where a right press opens its menu (a step
+  // of its own).
+  if (OneIn(12)) {
+    const MouseButton button = OneIn(2) ? MouseButton::Left : MouseButton::Middle;
+    return GestureOf({MoveTo(AimAtSwatch()), Press(button), Release(button)});
+  }
   const Spot spot = OneIn(6) ? Aim(OneIn(2) ? Place::Client : Place::Outside) : AimAtPicture();
   const MouseButton button = AnyButton();
-  return {Step::Kind::Gesture, {MoveTo(spot), Press(button), Release(button)}, {}};
+  return GestureOf({MoveTo(spot), Press(button), Release(button)});
+}
+
+Step StepGenerator::ColourMenu() {
+  Step step = Plain(Step::Kind::ColourMenu);
+  step.from = AimAtSwatch();
+  const int pick = Between(0, 2);
+  step.choice = pick == 0   ? Step::MenuChoice::Escape
+                : pick == 1 ? Step::MenuChoice::CopyHex
+                            : Step::MenuChoice::CopyRgb;
+  return step;
+}
+
+Step StepGenerator::ColourDrag() {
+  Step step = Plain(Step::Kind::ColourDrag);
+  step.from = AimAtSwatch();
+  step.to = AimAnywhere();
+  return step;
 }
 
 Step StepGenerator::DoubleClick() {
@@ -92,7 +138,7 @@ Step StepGenerator::DoubleClick() {
 Step StepGenerator::Drag() {
   const MouseButton button = AnyButton();
   const Spot start = OneIn(8) ? Aim(OneIn(2) ? Place::Client : Place::Outside) : AimAtPicture();
-  Step step{Step::Kind::Gesture, {MoveTo(start), Press(button)}, {}};
+  Step step = GestureOf({MoveTo(start), Press(button)});
   const int moves = Between(1, 6);
   // Sometimes a second button joins on the way and one of them lets go first.
   const int chordAt = OneIn(3) ? Between(0, moves - 1) : -1;
@@ -132,9 +178,12 @@ Step StepGenerator::Drag() {
 }
 
 Step StepGenerator::Hover() {
-  Step step{Step::Kind::Gesture, {}, {}};
+  Step step = GestureOf({});
   for (int move = Between(1, 4); move > 0; --move) {
-    step.actions.push_back(MoveTo(AimAnywhere()));
+    step.actions.push_back(MoveTo(OneIn(4) ? AimAtSwatch() : AimAnywhere()));
+  }
+  if (OneIn(3)) {
+    step.actions.push_back({PointerAction::Kind::Rest, {}, MouseButton::Left, {}, {}});
   }
   return step;
 }
@@ -142,7 +191,7 @@ Step StepGenerator::Hover() {
 Step StepGenerator::Scroll() {
   // A click on the bar's trough pages; a press on its thumb drags it.
   const Spot from{Place::ScrollBar, Between(0, 999), 500};
-  Step step{Step::Kind::Gesture, {MoveTo(from), Press(MouseButton::Left)}, {}};
+  Step step = GestureOf({MoveTo(from), Press(MouseButton::Left)});
   if (OneIn(2)) {
     step.actions.push_back(MoveTo({Place::ScrollBar, Between(-200, 1200), Between(0, 999)}));
   }
@@ -154,56 +203,62 @@ Step StepGenerator::ResizeTo() {
   const int width =
       OneIn(2) ? kTellingWidths[Between(0, kTellingWidths.size() - 1)] : Between(120, 900);
   const int height = OneIn(4) ? Between(100, 200) : Between(150, 700);
-  return {Step::Kind::ResizeTo, {}, {width, height}};
+  return Sized(Step::Kind::ResizeTo, {width, height});
 }
 
 Step StepGenerator::ResizeAroundRow() {
   const int width =
       OneIn(2) ? kTellingWidths[Between(0, kTellingWidths.size() - 1)] : Between(200, 600);
-  return {Step::Kind::ResizeAroundRow, {}, {width, Between(-2, 2)}};
+  return Sized(Step::Kind::ResizeAroundRow, {width, Between(-2, 2)});
 }
 
 Step StepGenerator::FrameDrag() {
   // Down to the minimum, or a stretch either way through the threshold.
   if (OneIn(4)) {
-    return {Step::Kind::FrameDrag, {}, {-Between(300, 600), -Between(300, 600)}};
+    return Sized(Step::Kind::FrameDrag, {-Between(300, 600), -Between(300, 600)});
   }
-  return {Step::Kind::FrameDrag, {}, {Between(-200, 250), Between(-150, 200)}};
+  return Sized(Step::Kind::FrameDrag, {Between(-200, 250), Between(-150, 200)});
 }
 
 Step StepGenerator::Next() {
   const int pick = Between(0, 99);
-  if (pick < 18) {
+  if (pick < 16) {
     return Click();
   }
-  if (pick < 26) {
+  if (pick < 23) {
     return DoubleClick();
   }
-  if (pick < 50) {
+  if (pick < 46) {
     return Drag();
   }
-  if (pick < 54) {
+  if (pick < 50) {
     return Hover();
   }
-  if (pick < 64) {
+  if (pick < 59) {
     return Scroll();
   }
-  if (pick < 71) {
+  if (pick < 66) {
     return ResizeTo();
   }
-  if (pick < 75) {
+  if (pick < 70) {
     return ResizeAroundRow();
   }
-  if (pick < 86) {
+  if (pick < 80) {
     return FrameDrag();
   }
-  if (pick < 91) {
-    return {Step::Kind::Maximise, {}, {}};
+  if (pick < 84) {
+    return ColourMenu();
+  }
+  if (pick < 88) {
+    return ColourDrag();
+  }
+  if (pick < 92) {
+    return Plain(Step::Kind::Maximise);
   }
   if (pick < 96) {
-    return {Step::Kind::Restore, {}, {}};
+    return Plain(Step::Kind::Restore);
   }
-  return {Step::Kind::MinimiseAndBack, {}, {}};
+  return Plain(Step::Kind::MinimiseAndBack);
 }
 
 StepSequence StepGenerator::Take(int count) {

@@ -11,7 +11,7 @@ namespace huepick::e2e {
 // clicks, double clicks and drags with every button and chords of two,
 // crossing the controls and leaving the window; resizes around the scroll
 // bar's threshold and down to the minimum, by request and by the frame;
-// maximising, minimising and scrolling.
+// maximising, minimising and scrolling; the swatches' menus and colour drags.
 class StepGenerator {
  public:
   explicit StepGenerator(std::uint64_t seed) : m_random(seed) {}
@@ -28,6 +28,8 @@ class StepGenerator {
   Step ResizeTo();
   Step ResizeAroundRow();
   Step FrameDrag();
+  Step ColourMenu();
+  Step ColourDrag();
 
   int Between(int low, int high);  // inclusive
   bool OneIn(int n);
@@ -37,6 +39,7 @@ class StepGenerator {
   Spot Aim(Place place);
   Spot AimAnywhere();
   Spot AimAtPicture();
+  Spot AimAtSwatch();
 
   std::mt19937_64 m_random;
 };

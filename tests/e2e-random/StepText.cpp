@@ -8,12 +8,18 @@
 namespace huepick::e2e {
 namespace {
 
-constexpr std::array<std::pair<Place, const char*>, 6> kPlaces{{{Place::HueImg, "hue"},
+constexpr std::array<std::pair<Place, const char*>, 8> kPlaces{{{Place::HueImg, "hue"},
                                                                 {Place::ColImg, "col"},
                                                                 {Place::Strip, "strip"},
                                                                 {Place::Client, "client"},
                                                                 {Place::Outside, "out"},
-                                                                {Place::ScrollBar, "bar"}}};
+                                                                {Place::ScrollBar, "bar"},
+                                                                {Place::FGColorPanel, "fg"},
+                                                                {Place::BGColorPanel, "bg"}}};
+constexpr std::array<std::pair<Step::MenuChoice, const char*>, 3> kChoices{
+    {{Step::MenuChoice::Escape, "escape"},
+     {Step::MenuChoice::CopyHex, "hex"},
+     {Step::MenuChoice::CopyRgb, "rgb"}}};
 constexpr std::array<std::pair<MouseButton, const char*>, 3> kButtons{
     {{MouseButton::Left, "left"}, {MouseButton::Middle, "middle"}, {MouseButton::Right, "right"}}};
 
@@ -46,15 +52,31 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// "hue:500:999"
+Spot SpotFromText(const std::string& word) {
+  const std::vector<std::string> parts = Split(word, ':');
+  if (parts.size() != 3) {
+    throw std::runtime_error("\"" + word + "\" is no place");
+  }
+  return {FromName(kPlaces, parts[0]), std::stoi(parts[1]), std::stoi(parts[2])};
+}
+
+std::string SpotText(Spot spot) {
+  return std::string(NameOf(kPlaces, spot.place)) + ':' + std::to_string(spot.x) + ':' +
+         std::to_string(spot.y);
+}
+
 PointerAction ActionFromText(const std::string& word) {
   const std::vector<std::string> parts = Split(word, ':');
   PointerAction action;
   if (parts.size() == 4 && parts[0] == "move") {
     action.kind = PointerAction::Kind::MoveTo;
-    action.spot = {FromName(kPlaces, parts[1]), std::stoi(parts[2]), std::stoi(parts[3])};
+    action.spot = SpotFromText(word.substr(word.find(':') + 1));
   } else if (parts.size() == 2 && (parts[0] == "press" || parts[0] == "release")) {
     action.kind = parts[0] == "press" ? PointerAction::Kind::Press : PointerAction::Kind::Release;
     action.button = FromName(kButtons, parts[1]);
+  } else if (parts.size() == 1 && parts[0] == "rest") {
+    action.kind = PointerAction::Kind::Rest;
   } else if (parts.size() == 4 && parts[0] == "wm" && parts[1] == "resize") {
     action.kind = PointerAction::Kind::Request;
     action.request = WindowRequest::ResizeTo;
@@ -92,6 +114,20 @@ Step StepFromLine(const std::string& line) {
     step.kind = Step::Kind::Restore;
   } else if (word == "minimise") {
     step.kind = Step::Kind::MinimiseAndBack;
+  } else if (word == "colour-menu" || word == "colour-drag") {
+    std::string from;
+    std::string last;
+    if (!(in >> from >> last)) {
+      throw std::runtime_error("\"" + word + "\" needs two more words");
+    }
+    step.from = SpotFromText(from);
+    if (word == "colour-menu") {
+      step.kind = Step::Kind::ColourMenu;
+      step.choice = FromName(kChoices, last);
+    } else {
+      step.kind = Step::Kind::ColourDrag;
+      step.to = SpotFromText(last);
+    }
   } else {
     throw std::runtime_error("unknown step \"" + word + "\"");
   }
@@ -107,8 +143,9 @@ std::string ToText(const Step& step) {
       out << "gesture";
       for (const PointerAction& action : step.actions) {
         if (action.kind == PointerAction::Kind::MoveTo) {
-          out << " move:" << NameOf(kPlaces, action.spot.place) << ':' << action.spot.x << ':'
-              << action.spot.y;
+          out << " move:" << SpotText(action.spot);
+        } else if (action.kind == PointerAction::Kind::Rest) {
+          out << " rest";
         } else if (action.kind == PointerAction::Kind::Request) {
           out << (action.request == WindowRequest::ResizeTo   ? " wm:resize:"
                   : action.request == WindowRequest::Maximise ? " wm:maximise"
@@ -139,6 +176,12 @@ std::string ToText(const Step& step) {
       break;
     case Step::Kind::MinimiseAndBack:
       out << "minimise";
+      break;
+    case Step::Kind::ColourMenu:
+      out << "colour-menu " << SpotText(step.from) << ' ' << NameOf(kChoices, step.choice);
+      break;
+    case Step::Kind::ColourDrag:
+      out << "colour-drag " << SpotText(step.from) << ' ' << SpotText(step.to);
       break;
   }
   return out.str();

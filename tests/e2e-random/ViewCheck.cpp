@@ -1,5 +1,6 @@
 #include "ViewCheck.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -7,7 +8,12 @@
 namespace huepick::e2e {
 namespace {
 
+bool Contains(Rect r, Point p) {
+  return p.x >= r.left && p.y >= r.top && p.x < r.left + r.width && p.y < r.top + r.height;
+}
+
 struct Tally {
+  std::vector<Rect> covered;
   std::size_t checked = 0;
   std::size_t differing = 0;
   Point first;
@@ -15,7 +21,8 @@ struct Tally {
   TColor shown = 0;
 
   void Check(const WindowModel& model, const ClientImage& image, Point p) {
-    if (!image.Contains(p)) {
+    if (!image.Contains(p) ||
+        std::any_of(covered.begin(), covered.end(), [p](Rect r) { return Contains(r, p); })) {
       return;
     }
     const WindowModel::Expected expectation = model.At(p);
@@ -72,13 +79,20 @@ void CheckSamples(Tally& tally, const WindowModel& model, const ClientImage& ima
 }  // namespace
 
 std::optional<std::string> ViewCheck::Compare(const WindowModel& model, const ClientImage& shown,
-                                              Extent extent, std::uint64_t sampleSeed) {
+                                              const std::vector<Rect>& overlays, Extent extent,
+                                              std::uint64_t sampleSeed) {
   if (shown.size != model.Client()) {
     std::ostringstream out;
     out << "the client area is " << shown.size << ", not " << model.Client();
     return out.str();
   }
+  if (!overlays.empty() && !model.OverlayMayShow()) {
+    std::ostringstream out;
+    out << "a window " << overlays.front() << " (client coordinates) covers the client area";
+    return out.str();
+  }
   Tally tally;
+  tally.covered = overlays;
   if (extent == Extent::Whole) {
     CheckRect(tally, model, shown, {0, 0, shown.size.width, shown.size.height});
   } else {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PickerDisplay.h"
 #include "WindowModel.h"
@@ -17,9 +18,13 @@ class ViewCheck {
  public:
   enum class Extent { Sampled, Whole };
 
-  // Empty if the image agrees; otherwise what differs and where.
+  // Empty if the image agrees; otherwise what differs and where. `overlays`
+  // are the windows shown above the client area (client coordinates): what
+  // they cover is not compared while the model allows one, and any of them
+  // differs from the model otherwise.
   static std::optional<std::string> Compare(const WindowModel& model, const ClientImage& shown,
-                                            Extent extent, std::uint64_t sampleSeed);
+                                            const std::vector<Rect>& overlays, Extent extent,
+                                            std::uint64_t sampleSeed);
   // Only the rows that tell the scroll position: the labels' and swatches'
   // middle row and the square's top row.
   static bool AgreesOnScrolledRows(const WindowModel& model, const ClientImage& shown);

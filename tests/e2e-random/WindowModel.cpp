@@ -95,6 +95,16 @@ Rect WindowModel::ScrollBarArea() const {
   return {0, visible.height, m_client.width, m_client.height - visible.height};
 }
 
+Rect WindowModel::FGColorPanel() const {
+  return {kFGColorPanel.left - m_scroll, kFGColorPanel.top, kFGColorPanel.width,
+          kFGColorPanel.height};
+}
+
+Rect WindowModel::BGColorPanel() const {
+  return {kBGColorPanel.left - m_scroll, kBGColorPanel.top, kBGColorPanel.width,
+          kBGColorPanel.height};
+}
+
 Rect WindowModel::FGColorPanelFace() const { return Face(kFGColorPanel, m_scroll); }
 
 Rect WindowModel::BGColorPanelFace() const { return Face(kBGColorPanel, m_scroll); }
@@ -115,7 +125,13 @@ WindowModel::Target WindowModel::Under(Point at, bool inWindow) const {
   return Target::None;
 }
 
+void WindowModel::PointerAt(Point at, bool inWindow) {
+  m_pointerOnSwatch = inWindow && Contains(Visible(), at) &&
+                      (Contains(FGColorPanel(), at) || Contains(BGColorPanel(), at));
+}
+
 void WindowModel::Pressed(MouseButton button, Point at, bool inWindow) {
+  PointerAt(at, inWindow);
   if (m_held.empty()) {
     m_heldElsewhere = !inWindow;
   }
@@ -131,6 +147,7 @@ void WindowModel::Pressed(MouseButton button, Point at, bool inWindow) {
 }
 
 void WindowModel::Moved(Point at, bool inWindow) {
+  PointerAt(at, inWindow);
   if (m_heldElsewhere) {
     return;
   }

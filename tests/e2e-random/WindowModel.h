@@ -57,8 +57,12 @@ class WindowModel {
   [[nodiscard]] Rect ScrollBarArea() const;
   // The client area above the scroll bar.
   [[nodiscard]] Rect Visible() const;
+  // The swatches, frame included, and their faces inside the frame.
+  [[nodiscard]] Rect FGColorPanel() const;
+  [[nodiscard]] Rect BGColorPanel() const;
   [[nodiscard]] Rect FGColorPanelFace() const;
   [[nodiscard]] Rect BGColorPanelFace() const;
+  [[nodiscard]] TColor WindowColour() const { return m_windowColour; }
   [[nodiscard]] std::optional<TColor> Foreground() const { return m_foreground; }
   [[nodiscard]] std::optional<TColor> Background() const { return m_background; }
 
@@ -68,6 +72,15 @@ class WindowModel {
   void Moved(Point at, bool inWindow);
   void Released(MouseButton button);
   [[nodiscard]] bool AnyButtonHeld() const { return !m_held.empty(); }
+
+  // A swatch's menu, open from a right press on it until it is closed.
+  void MenuOpened() { m_menuOpen = true; }
+  void MenuClosed() { m_menuOpen = false; }
+  // Whether a window of the program's own may show above part of it: the
+  // open menu, or the tooltip of the swatch the pointer rests on.
+  [[nodiscard]] bool OverlayMayShow() const {
+    return m_menuOpen || (m_pointerOnSwatch && m_held.empty());
+  }
 
   // The client area became `client`, with the steps of one size change; the
   // scroll bar's height must be known if it shows.
@@ -83,6 +96,7 @@ class WindowModel {
   enum class Target { None, HueImg, ColImg, ScrollBar };
 
   [[nodiscard]] Target Under(Point at, bool inWindow) const;
+  void PointerAt(Point at, bool inWindow);
   void Deliver(Target target, Point at, const std::set<MouseButton>& shift, bool isPress,
                MouseButton button);
   void SelectHue(Point inBar, const std::set<MouseButton>& shift);
@@ -107,6 +121,8 @@ class WindowModel {
   std::optional<Target> m_capture;
   // Buttons pressed off the window hold the pointer for whatever is there.
   bool m_heldElsewhere = false;
+  bool m_pointerOnSwatch = false;
+  bool m_menuOpen = false;
 };
 
 }  // namespace huepick::e2e

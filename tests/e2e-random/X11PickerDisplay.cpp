@@ -1,6 +1,7 @@
 #include "X11PickerDisplay.h"
 
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -48,6 +49,8 @@ X11PickerDisplay::X11PickerDisplay(const std::string& artifactDir)
   XSelectInput(m_listener, DefaultRootWindow(m_listener),
                StructureNotifyMask | SubstructureNotifyMask);
   XSync(m_listener, False);
+  m_clipboard = std::make_unique<ClipboardReader>(DisplayString(m_session->X().Get()),
+                                                  m_session->ArtifactDir());
 }
 
 X11PickerDisplay::~X11PickerDisplay() {
@@ -74,6 +77,11 @@ void X11PickerDisplay::MoveTo(Point screen) { m_session->Mouse().MoveTo(screen);
 void X11PickerDisplay::Press(MouseButton button) { m_session->Mouse().Press(ToX11(button)); }
 
 void X11PickerDisplay::Release(MouseButton button) { m_session->Mouse().Release(ToX11(button)); }
+
+void X11PickerDisplay::TapEscape() {
+  m_session->Keys().Press(XK_Escape);
+  m_session->Keys().Release(XK_Escape);
+}
 
 void X11PickerDisplay::RequestClientSize(Size size) { m_session->Window().RequestClientSize(size); }
 
@@ -157,39 +165,40 @@ long X11PickerDisplay::ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-std::string X11PickerDisplay::Describe() {
+std::string X11PickerDisplay::ReadClipboard() { return m_clipboard->Read("clipboard"); }
+
+Window X11PickerDisplay::Frame() {
   Display* x = m_session->X().Get();
-  const Window root = DefaultRootWindow(x);
-  std::ostringstream out;
-  Window rootReturn = None;
-  Window child = None;
-  Point pointer;
-  Point inChild;
-  unsigned mask = 0;
-  XQueryPointer(x, root, &rootReturn, &child, &pointer.x, &pointer.y, &inChild.x, &inChild.y,
-                &mask);
-  out << "pointer at " << pointer << " on the screen, button mask " << std::hex << mask << std::dec;
-  // The frame holding the program's window is a child of the root; whatever
-  // is stacked above it and overlaps the client area covers part of it.
   Window frame = m_session->Window().Id();
   for (;;) {
+    Window root = None;
     Window parent = None;
     Window* children = nullptr;
     unsigned count = 0;
-    if (XQueryTree(x, frame, &rootReturn, &parent, &children, &count) == 0) {
-      break;
+    if (XQueryTree(x, frame, &root, &parent, &children, &count) == 0) {
+      return frame;
     }
     XFree(children);
     if (parent == root || parent == None) {
-      break;
+      return frame;
     }
     frame = parent;
   }
+}
+
+std::vector<Rect> X11PickerDisplay::Overlays() {
+  Display* x = m_session->X().Get();
+  const Window frame = Frame();
+  Window root = None;
   Window parent = None;
   Window* children = nullptr;
   unsigned count = 0;
-  XQueryTree(x, root, &rootReturn, &parent, &children, &count);
+  std::vector<Rect> overlays;
+  if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0) {
+    return overlays;
+  }
   const Rect client = ClientArea();
+  // Bottom to top: whatever comes after the frame is stacked above it.
   bool above = false;
   for (unsigned i = 0; i < count; ++i) {
     if (children[i] == frame) {
@@ -201,17 +210,30 @@ std::string X11PickerDisplay::Describe() {
         attributes.map_state != IsViewable) {
       continue;
     }
-    const bool overlaps = attributes.x < client.left + client.width &&
-                          attributes.x + attributes.width > client.left &&
-                          attributes.y < client.top + client.height &&
-                          attributes.y + attributes.height > client.top;
-    if (overlaps) {
-      out << "; window 0x" << std::hex << children[i] << std::dec << " ("
-          << Rect{attributes.x, attributes.y, attributes.width, attributes.height}
-          << ") covers the client area";
+    const Rect area{attributes.x, attributes.y, attributes.width, attributes.height};
+    if (area.left < client.left + client.width && area.left + area.width > client.left &&
+        area.top < client.top + client.height && area.top + area.height > client.top) {
+      overlays.push_back(area);
     }
   }
   XFree(children);
+  return overlays;
+}
+
+std::string X11PickerDisplay::Describe() {
+  Display* x = m_session->X().Get();
+  std::ostringstream out;
+  Window rootReturn = None;
+  Window child = None;
+  Point pointer;
+  Point inChild;
+  unsigned mask = 0;
+  XQueryPointer(x, DefaultRootWindow(x), &rootReturn, &child, &pointer.x, &pointer.y, &inChild.x,
+                &inChild.y, &mask);
+  out << "pointer at " << pointer << " on the screen, button mask " << std::hex << mask << std::dec;
+  for (const Rect& overlay : Overlays()) {
+    out << "; a window " << overlay << " covers the client area";
+  }
   return out.str();
 }
 

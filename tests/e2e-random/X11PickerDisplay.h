@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ClipboardReader.h"
 #include "PickerDisplay.h"
 #include "PickerSession.h"
 
@@ -29,6 +30,8 @@ class X11PickerDisplay final : public PickerDisplay {
   void Press(MouseButton button) override;
   void Release(MouseButton button) override;
 
+  void TapEscape() override;
+
   void RequestClientSize(Size size) override;
   void RequestMaximise() override;
   void RequestRestore() override;
@@ -38,6 +41,8 @@ class X11PickerDisplay final : public PickerDisplay {
 
   bool AwaitIdle(std::chrono::milliseconds budget) override;
   [[nodiscard]] ClientImage CaptureClient() override;
+  [[nodiscard]] std::vector<Rect> Overlays() override;
+  [[nodiscard]] std::string ReadClipboard() override;
 
   std::optional<int> ProgramStatus() override;
   std::optional<int> WaitForExit(std::chrono::milliseconds budget) override;
@@ -45,7 +50,11 @@ class X11PickerDisplay final : public PickerDisplay {
   [[nodiscard]] std::string Describe() override;
 
  private:
+  // The top-level window that holds the program's window: its frame.
+  Window Frame();
+
   std::unique_ptr<PickerSession> m_session;
+  std::unique_ptr<ClipboardReader> m_clipboard;
   // A connection of its own that listens on the root window for the answers
   // to pings, so the harness's connection queues no events.
   Display* m_listener = nullptr;

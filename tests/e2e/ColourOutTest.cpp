@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ClipboardReader.h"
+#include "ColourTexts.h"
 #include "DropTargetProgram.h"
 #include "ExactModel.h"
 #include "PickerTest.h"
@@ -19,17 +20,6 @@ using huepick::testing::ModelSquarePixel;
 constexpr int kHueRow = 20;
 constexpr Point kForegroundPick{200, 40};
 constexpr Point kBackgroundPick{90, 150};
-
-std::string HexText(TColor c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
-  return text;
-}
-
-std::string RgbText(TColor c) {
-  return "rgb(" + std::to_string(RedOf(c)) + ", " + std::to_string(GreenOf(c)) + ", " +
-         std::to_string(BlueOf(c)) + ")";
-}
 
 enum class Swatch { Foreground, Background };
 

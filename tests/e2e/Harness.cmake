@@ -15,6 +15,7 @@ add_library(huepick_e2e_harness STATIC)
 target_sources(huepick_e2e_harness
   PRIVATE
     ${huepick_e2e_dir}/ChildProcess.cpp
+    ${huepick_e2e_dir}/ClipboardReader.cpp
     ${huepick_e2e_dir}/ExpectedPicture.cpp
     ${huepick_e2e_dir}/Keyboard.cpp
     ${huepick_e2e_dir}/PickerSession.cpp
