@@ -2,6 +2,9 @@
 
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace huepick {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -10,6 +13,20 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The installed desktop entry's id (packaging/), which is also the Wayland app id.
   setDesktopFileName(QStringLiteral(HUEPICK_APP_ID));
   setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+}
+
+int Application::Finish(int code) const {
+  // Qt 6.4's Wayland client reads the display with two event threads that
+  // share libwayland's read lock. Tearing down the application stops one,
+  // which can leave holding a prepared read; the other, woken by the last
+  // events of the closed window, then waits in wl_display_read_events for
+  // that reader forever, and the teardown waits for it. Nothing of ours is
+  // left by now, so the process ends here, without that teardown.
+  if (platformName() == QStringLiteral("wayland")) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }
 
 }  // namespace huepick

@@ -16,6 +16,10 @@ class Application final : public QApplication {
 
   [[nodiscard]] ErrorReport& Errors() { return m_errors; }
 
+  // Ends the program with `code` once the window has gone; returns it where
+  // the application's own teardown is safe to run.
+  [[nodiscard]] int Finish(int code) const;
+
  private:
   ErrorReport m_errors;
 };
