@@ -195,9 +195,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::UpdateMinimumSize() {
-  const QWindow* window = windowHandle();
-  const QSize minimum =
-      MinimumClientSize(m_outerMinimum, window ? window->frameMargins() : QMargins());
+  const QSize minimum = MinimumClientSize(m_outerMinimum, FrameOutsideMinimum(windowHandle()));
   if (minimum != minimumSize()) {
     setMinimumSize(minimum);
   }

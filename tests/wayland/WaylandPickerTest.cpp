@@ -26,6 +26,8 @@ bool UnderPointer(Point at, Point pointer) {
   return std::abs(at.x - pointer.x) < kPointerReach && std::abs(at.y - pointer.y) < kPointerReach;
 }
 
+}  // namespace
+
 std::string ArtifactDirOfCurrentTest() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
@@ -35,8 +37,6 @@ std::string ArtifactDirOfCurrentTest() {
   std::filesystem::create_directories(dir);
   return dir;
 }
-
-}  // namespace
 
 void WaylandPickerTest::SetUp() {
   m_session = std::make_unique<WaylandSession>(ArtifactDirOfCurrentTest());
