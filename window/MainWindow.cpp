@@ -8,11 +8,12 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "AccessibleFactory.h"
+#include "CopyShortcuts.h"
 #include "MinimumClientSize.h"
 #include "MouseEventState.h"
 #include "SwatchPanel.h"
 #include "TickCount.h"
-#include "ValueAccessible.h"
 #include "ValueLabel.h"
 #include "ui_MainWindow.h"
 
@@ -45,10 +46,11 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_errors(errors),
       m_main(*this),
       m_router([this](QPointF globalPosition) { return PictureAt(globalPosition); }) {
-  QAccessible::installFactory(&ValueAccessibleFactory);
+  QAccessible::installFactory(&AccessibleFactory);
   m_ui->setupUi(this);
   ApplyStoredSettings();
   BindEvents();
+  AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }
@@ -79,6 +81,9 @@ void MainWindow::ApplyStoredSettings() {
   m_scrollBar = new QScrollBar(Qt::Horizontal, this);
   m_scrollBar->setObjectName(QStringLiteral("HorzScrollBar"));
   m_scrollBar->setFocusPolicy(Qt::NoFocus);
+  m_scrollBar->setAccessibleName(tr("Horizontal scrolling"));
+  m_scrollBar->setAccessibleDescription(
+      tr("Shown while the window is too narrow for all of its controls."));
   m_scrollBar->hide();
   connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainWindow::Scrolled);
 }
@@ -129,13 +134,13 @@ PictureSurface& MainWindow::HueImgPicture() { return m_ui->HueImg->Picture(); }
 
 PictureSurface& MainWindow::ColImgPicture() { return m_ui->ColImg->Picture(); }
 
-void MainWindow::SetFGColorPanelColor(TColor color) { m_ui->FGColorPanel->SetColor(color); }
+void MainWindow::SetFGColorPanelColor(TColor colour) { m_ui->FGColorPanel->SetColor(colour); }
 
-void MainWindow::SetBGColorPanelColor(TColor color) { m_ui->BGColorPanel->SetColor(color); }
+void MainWindow::SetBGColorPanelColor(TColor colour) { m_ui->BGColorPanel->SetColor(colour); }
 
 void MainWindow::SetLabel2Caption(const std::string& caption) {
   const QString text = QString::fromStdString(caption);
-  m_ui->Label2->SetCaption(text, text + QStringLiteral(" ms"));
+  m_ui->Label2->SetCaption(text, tr("%1 ms").arg(text));
 }
 
 // Before the window is shown, there is nothing on the screen to repaint.

@@ -42,8 +42,8 @@ class MainWindow final : public QWidget, public PickerPlatform {
   [[nodiscard]] ControlSize ColImgSize() const override;
   PictureSurface& HueImgPicture() override;
   PictureSurface& ColImgPicture() override;
-  void SetFGColorPanelColor(TColor color) override;
-  void SetBGColorPanelColor(TColor color) override;
+  void SetFGColorPanelColor(TColor colour) override;
+  void SetBGColorPanelColor(TColor colour) override;
   void SetLabel2Caption(const std::string& caption) override;
   void RepaintColImg() override;
   void SetDoubleBuffered(bool on) override;

@@ -4,7 +4,7 @@
 
 #include <QMouseEvent>
 
-#include "MouseState.h"
+#include "TShiftState.h"
 
 namespace huepick {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "PictureSurface.h"
-#include "Unit1.h"
+#include "TObject.h"
 
 namespace huepick {
 

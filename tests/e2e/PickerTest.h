@@ -43,6 +43,13 @@ class PickerTest : public ::testing::Test {
   ::testing::AssertionResult ShowsWithScrollBar(int selectedRow, int& scrollBarHeight);
   ::testing::AssertionResult ClientSizeBecomes(Size size);
 
+  // The hue of `row` of the bar as it is laid out now.
+  TColor RowHue(int row);
+  // The square shows the hue of `row` of the bar as it is laid out now.
+  ::testing::AssertionResult ShowsRowSelected(int row);
+  // Selects a row of the bar with a left click and waits until the square shows its hue.
+  void SelectRow(int row);
+
   // The hue bar and the colour square for `hue`, laid out as in `layout`.
   static std::vector<ExpectedPicture> Pictures(const PickerLayout& layout, TColor hue);
   // `pictures` and the swatches as they start: white foreground, black background.
@@ -65,6 +72,13 @@ class PickerTest : public ::testing::Test {
   std::unique_ptr<PickerSession> m_session;
   ScreenShot m_lastShot;
   int m_screenshots = 0;
+};
+
+// A PickerTest that starts once the window shows its stored client size and the pictures for
+// the bar's top row.
+class StartedPickerTest : public PickerTest {
+ protected:
+  void SetUp() override;
 };
 
 }  // namespace huepick::e2e

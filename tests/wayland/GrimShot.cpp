@@ -45,7 +45,7 @@ GrimShot GrimShot::Capture(const UnprivilegedUser& user,
   shot.m_pixels.reserve(size);
   const auto* rgb = reinterpret_cast<const unsigned char*>(shot.m_ppm.data() + pixelsStart);
   for (std::size_t i = 0; i < size; ++i) {
-    shot.m_pixels.push_back(MakeColor(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]));
+    shot.m_pixels.push_back(MakeColour(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]));
   }
   return shot;
 }
@@ -57,7 +57,7 @@ bool GrimShot::Contains(Point layout) const {
 
 TColor GrimShot::At(Point layout) const {
   if (!Contains(layout)) {
-    return clInvalidColor;
+    return clInvalidColour;
   }
   return m_pixels[static_cast<std::size_t>(layout.y - m_area.top) * m_area.width +
                   (layout.x - m_area.left)];

@@ -24,7 +24,7 @@ class GrimShot {
                           const PrivateDirectory& directory, Rect area);
 
   [[nodiscard]] bool Contains(Point layout) const;
-  // The colour at a layout position inside the area; clInvalidColor outside.
+  // The colour at a layout position inside the area; clInvalidColour outside.
   [[nodiscard]] TColor At(Point layout) const;
 
   // Writes the picture as grim gave it, a binary PPM; false if that failed.

@@ -120,7 +120,7 @@ bool WaylandPickerTest::Matches(const std::vector<ExpectedPicture>& pictures,
 
 std::vector<ExpectedPicture> WaylandPickerTest::StartUpPictures() {
   std::vector<ExpectedPicture> pictures =
-      Pictures({e2e::kDesignClientSize, 0}, MakeColor(255, 0, 0));
+      Pictures({e2e::kDesignClientSize, 0}, MakeColour(255, 0, 0));
   pictures.push_back(Foreground(clWhite));
   pictures.push_back(Background(clBlack));
   return pictures;

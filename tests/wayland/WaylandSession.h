@@ -21,7 +21,7 @@ class WaylandSession {
   static constexpr const char* kCaption = "색상선택 예제";
   // A desktop that no pixel of either picture can be mistaken for where the
   // picture lets it show through: every channel between 0 and 255.
-  static constexpr TColor kDesktop = MakeColor(0x30, 0x60, 0xA0);
+  static constexpr TColor kDesktop = MakeColour(0x30, 0x60, 0xA0);
 
   explicit WaylandSession(const std::string& artifactDir);
 
