@@ -1,9 +1,9 @@
 #include "Application.h"
 
-#include <QIcon>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include <QIcon>
 
 namespace huepick {
 

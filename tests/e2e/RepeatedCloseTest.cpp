@@ -52,8 +52,8 @@ TEST(RepeatedCloseTest, FiftyClosesInARowEachEndWithCodeZeroAndNothingWritten) {
     ASSERT_TRUE(Deadline(kDefaultWait).Await([&] {
       window = TopLevelWindow::Find(x, PickerSession::kCaption);
       return (window && window->IsShown()) || program.Poll().has_value();
-    }) && window) << "run " << run << ": no window; the program "
-                  << ChildProcess::Describe(program.Poll());
+    }) && window)
+        << "run " << run << ": no window; the program " << ChildProcess::Describe(program.Poll());
     const Rect client = window->ClientArea();
     pointer.Click(client.TopLeft() + Point{client.width - 40, 100}, Button::Left);
     window->RequestClose();

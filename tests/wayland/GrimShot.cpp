@@ -19,10 +19,11 @@ GrimShot GrimShot::Capture(const UnprivilegedUser& user,
   const std::string path = directory.File("shot.ppm");
   std::ostringstream geometry;
   geometry << area.left << "," << area.top << " " << area.width << "x" << area.height;
-  const Completed grim = RunToCompletion(
-      {user.Command(environment, {"grim", "-t", "ppm", "-g", geometry.str(), path}), {},
-       directory.File("grim.log")},
-      e2e::kDefaultWait);
+  const Completed grim =
+      RunToCompletion({user.Command(environment, {"grim", "-t", "ppm", "-g", geometry.str(), path}),
+                       {},
+                       directory.File("grim.log")},
+                      e2e::kDefaultWait);
   if (!grim.Succeeded()) {
     throw std::runtime_error("grim " + e2e::ChildProcess::Describe(grim.status) + ": " +
                              grim.output);
@@ -36,8 +37,8 @@ GrimShot GrimShot::Capture(const UnprivilegedUser& user,
   header >> magic >> width >> height >> maximum;
   const auto pixelsStart = static_cast<std::size_t>(header.tellg()) + 1;
   const std::size_t size = static_cast<std::size_t>(area.width) * area.height;
-  if (!header || magic != "P6" || maximum != 255 || width != area.width ||
-      height != area.height || shot.m_ppm.size() != pixelsStart + 3 * size) {
+  if (!header || magic != "P6" || maximum != 255 || width != area.width || height != area.height ||
+      shot.m_ppm.size() != pixelsStart + 3 * size) {
     throw std::runtime_error("grim wrote no " + std::to_string(area.width) + " x " +
                              std::to_string(area.height) + " picture to " + path);
   }

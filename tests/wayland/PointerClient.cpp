@@ -7,14 +7,13 @@
 // Arguments: the width and height of the output layout.
 
 #include <unistd.h>
+#include <wayland-client.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
-
-#include <wayland-client.h>
 
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
@@ -107,8 +106,7 @@ int main(int argc, char** argv) {
       break;
     }
     pending.append(buffer, static_cast<std::size_t>(got));
-    for (std::size_t end = pending.find('\n'); end != std::string::npos;
-         end = pending.find('\n')) {
+    for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
       const std::string line = pending.substr(0, end);
       pending.erase(0, end + 1);
       if (!Apply(pointer, line, width, height)) {

@@ -27,14 +27,14 @@ PrivateDirectory::~PrivateDirectory() {
 }
 
 std::string PrivateDirectory::Write(const std::string& name, const std::string& contents) const {
-  const std::string path = File(name);
+  std::string path = File(name);
   std::ofstream(path) << contents;
   HandOver(path, 0644);
   return path;
 }
 
 std::string PrivateDirectory::Install(const std::string& program, const std::string& name) const {
-  const std::string path = File(name);
+  std::string path = File(name);
   std::filesystem::copy_file(program, path, std::filesystem::copy_options::overwrite_existing);
   HandOver(path, 0755);
   return path;

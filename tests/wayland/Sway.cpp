@@ -2,14 +2,15 @@
 
 #include <sys/stat.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
 
 #include "Deadline.h"
 
@@ -22,8 +23,7 @@ using e2e::kDefaultWait;
 
 std::string HexColour(TColor colour) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", RedOf(colour), GreenOf(colour),
-                BlueOf(colour));
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", RedOf(colour), GreenOf(colour), BlueOf(colour));
   return text;
 }
 
@@ -67,15 +67,14 @@ Sway::Sway(const UnprivilegedUser& user, const PrivateDirectory& directory,
            const std::string& artifactDir, TColor desktop)
     : m_user(user), m_directory(directory), m_artifactDir(artifactDir) {
   const std::string config = directory.Write("sway.conf", Configuration(desktop));
-  std::map<std::string, std::string> environment = {
-      {"HOME", directory.Path()},
-      {"XDG_RUNTIME_DIR", directory.Path()},
-      {"XDG_CONFIG_HOME", directory.File("config")},
-      {"SWAYSOCK", directory.File("sway.sock")},
-      {"WLR_BACKENDS", "headless"},
-      {"WLR_LIBINPUT_NO_DEVICES", "1"},
-      {"WLR_RENDERER", "pixman"},
-      {"LANG", "C.UTF-8"}};
+  std::map<std::string, std::string> environment = {{"HOME", directory.Path()},
+                                                    {"XDG_RUNTIME_DIR", directory.Path()},
+                                                    {"XDG_CONFIG_HOME", directory.File("config")},
+                                                    {"SWAYSOCK", directory.File("sway.sock")},
+                                                    {"WLR_BACKENDS", "headless"},
+                                                    {"WLR_LIBINPUT_NO_DEVICES", "1"},
+                                                    {"WLR_RENDERER", "pixman"},
+                                                    {"LANG", "C.UTF-8"}};
   m_process = std::make_unique<ChildProcess>(ChildProcess::Options{
       m_user.Command(environment, {"sway", "--config", config}), {}, artifactDir + "/sway.log"});
   AwaitReady();
@@ -125,8 +124,9 @@ std::map<std::string, std::string> Sway::ClientEnvironment() const {
 Completed Sway::Message(const std::vector<std::string>& arguments) const {
   std::vector<std::string> argv = {"swaymsg", "--raw"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  return RunToCompletion({m_user.Command(ClientEnvironment(), argv), {}, m_directory.File("swaymsg.out")},
-                         kDefaultWait);
+  return RunToCompletion(
+      {m_user.Command(ClientEnvironment(), argv), {}, m_directory.File("swaymsg.out")},
+      kDefaultWait);
 }
 
 std::optional<Sway::View> Sway::FindView(const std::string& appId) const {
@@ -154,10 +154,9 @@ bool Sway::CommandView(const View& view, const std::string& command) const {
 }
 
 bool Sway::RequestClientSize(const View& view, Size client) const {
-  return CommandView(view, "resize set width " +
-                                     std::to_string(client.width + view.decorations.width) +
-                                     " px height " +
-                                     std::to_string(client.height + view.decorations.height) + " px");
+  return CommandView(
+      view, "resize set width " + std::to_string(client.width + view.decorations.width) +
+                " px height " + std::to_string(client.height + view.decorations.height) + " px");
 }
 
 }  // namespace huepick::wayland

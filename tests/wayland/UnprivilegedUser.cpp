@@ -92,7 +92,8 @@ std::vector<std::string> UnprivilegedUser::Command(
   }
   command.insert(command.end(), {"env", "-i", "PATH=/usr/bin:/bin"});
   for (const auto& [name, value] : environment) {
-    command.push_back(name + "=" + value);
+    command.push_back(name);
+    command.back().append("=").append(value);
   }
   command.insert(command.end(), argv.begin(), argv.end());
   return command;

@@ -30,7 +30,8 @@ class UnprivilegedUser {
       const std::vector<std::string>& argv) const;
 
  private:
-  UnprivilegedUser(uid_t uid, gid_t gid, bool switchTo) : m_uid(uid), m_gid(gid), m_switch(switchTo) {}
+  UnprivilegedUser(uid_t uid, gid_t gid, bool switchTo)
+      : m_uid(uid), m_gid(gid), m_switch(switchTo) {}
 
   uid_t m_uid;
   gid_t m_gid;

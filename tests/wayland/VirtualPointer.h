@@ -23,8 +23,9 @@ enum class Button : unsigned { Left = BTN_LEFT, Middle = BTN_MIDDLE, Right = BTN
 // handled it.
 class VirtualPointer {
  public:
-  VirtualPointer(const UnprivilegedUser& user, const std::map<std::string, std::string>& environment,
-                 const std::string& client, Size layout, const std::string& logPath);
+  VirtualPointer(const UnprivilegedUser& user,
+                 const std::map<std::string, std::string>& environment, const std::string& client,
+                 Size layout, const std::string& logPath);
   VirtualPointer(const VirtualPointer&) = delete;
   VirtualPointer& operator=(const VirtualPointer&) = delete;
   ~VirtualPointer();

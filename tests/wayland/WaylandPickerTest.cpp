@@ -144,8 +144,8 @@ void WaylandPickerTest::SettleInput() {
   // Rows of column 0 are greys, the same for every hue; take a new one each time.
   const int row = square.height / 4 + (++m_settles % 32);
   Mouse().Click(OnScreen(square, 0, row), Button::Right);
-  ASSERT_TRUE(Shows({Background(huepick::testing::ModelSquarePixel(clBlack, 0, square.width, row,
-                                                                   square.height))}));
+  ASSERT_TRUE(Shows({Background(
+      huepick::testing::ModelSquarePixel(clBlack, 0, square.width, row, square.height))}));
 }
 
 ::testing::AssertionResult WaylandPickerTest::ClosesCleanly() {

@@ -29,13 +29,16 @@ void WaylandSession::StartProgram(const std::string& logName) {
   std::optional<Sway::View> view;
   Deadline(kDefaultWait).Await([&] {
     view = m_sway.FindView(HUEPICK_APP_ID);
-    return (view && view->client.width > 0) || m_program->Poll().has_value();
+    // Not the last program's window, which sway may not have let go of yet.
+    return (view && view->id != m_lastViewId && view->client.width > 0) ||
+           m_program->Poll().has_value();
   });
-  if (!view) {
+  if (!view || view->id == m_lastViewId) {
     throw std::runtime_error(std::string("sway manages no window of ") + HUEPICK_APP_ID +
                              "; the program " + ChildProcess::Describe(m_program->Poll()) +
                              ", see " + m_program->LogPath());
   }
+  m_lastViewId = view->id;
 }
 
 Sway::View WaylandSession::Window() const {

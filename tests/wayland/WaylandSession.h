@@ -48,6 +48,7 @@ class WaylandSession {
   VirtualPointer m_pointer;
   std::string m_executable;
   std::unique_ptr<e2e::ChildProcess> m_program;
+  int m_lastViewId = -1;
 };
 
 }  // namespace huepick::wayland

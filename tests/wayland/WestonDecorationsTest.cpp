@@ -30,9 +30,7 @@ std::optional<FirstRequests> ReadUpToFirstBuffer(const std::string& log) {
   for (auto match = std::sregex_iterator(log.begin(), log.end(), request);
        match != std::sregex_iterator(); ++match) {
     const std::string what = (*match)[1];
-    const auto size = [&] {
-      return Size{std::stoi((*match)[2]), std::stoi((*match)[3])};
-    };
+    const auto size = [&] { return Size{std::stoi((*match)[2]), std::stoi((*match)[3])}; };
     if (what.find("set_window_geometry") != std::string::npos) {
       requests.windowGeometry = size();
     } else if (what.find("set_min_size") != std::string::npos) {
@@ -55,9 +53,10 @@ TEST(WestonDecorationsTest, TheWindowGeometryWithQtsFrameIsAtLeast200By200) {
   environment["QT_QPA_PLATFORM"] = "wayland";
   environment["QT_WAYLAND_DECORATION"] = "bradient";
   environment["WAYLAND_DEBUG"] = "client";
-  ChildProcess program({user.Command(environment, {directory.Install(HUEPICK_EXECUTABLE, "huepick")}),
-                        {},
-                        artifactDir + "/huepick.log"});
+  ChildProcess program(
+      {user.Command(environment, {directory.Install(HUEPICK_EXECUTABLE, "huepick")}),
+       {},
+       artifactDir + "/huepick.log"});
 
   std::optional<FirstRequests> requests;
   Deadline(kDefaultWait).Await([&] {
