@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ArtifactDir.h"
 #include "ChildProcess.h"
 #include "Deadline.h"
 #include "PickerSession.h"
@@ -30,8 +31,7 @@ std::string ReadLog(const std::string& path) {
 // again and again, with the pointer over the window and a press on the bar
 // each time: every run must end with code 0 and write nothing.
 TEST(RepeatedCloseTest, FiftyClosesInARowEachEndWithCodeZeroAndNothingWritten) {
-  const std::string dir = std::string(HUEPICK_E2E_ARTIFACTS) + "/RepeatedCloseTest";
-  std::filesystem::remove_all(dir);
+  const std::string dir = ArtifactDirOfCurrentTest(HUEPICK_E2E_ARTIFACTS);
   std::filesystem::create_directories(dir + "/runtime");
   std::filesystem::permissions(dir + "/runtime", std::filesystem::perms::owner_all);
   VirtualScreen screen(dir);

@@ -51,17 +51,10 @@ GrimShot GrimShot::Capture(const UnprivilegedUser& user,
   return shot;
 }
 
-bool GrimShot::Contains(Point layout) const {
-  return layout.x >= m_area.left && layout.y >= m_area.top &&
-         layout.x < m_area.left + m_area.width && layout.y < m_area.top + m_area.height;
-}
-
 TColor GrimShot::At(Point layout) const {
-  if (!Contains(layout)) {
-    return clInvalidColour;
-  }
-  return m_pixels[static_cast<std::size_t>(layout.y - m_area.top) * m_area.width +
-                  (layout.x - m_area.left)];
+  const auto row = static_cast<std::size_t>(layout.y - m_area.top);
+  return m_area.Contains(layout) ? m_pixels[row * m_area.width + (layout.x - m_area.left)]
+                                 : clInvalidColour;
 }
 
 bool GrimShot::WritePpm(const std::string& path) const {

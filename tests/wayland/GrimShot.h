@@ -23,7 +23,7 @@ class GrimShot {
                           const std::map<std::string, std::string>& environment,
                           const PrivateDirectory& directory, Rect area);
 
-  [[nodiscard]] bool Contains(Point layout) const;
+  [[nodiscard]] bool Contains(Point layout) const { return m_area.Contains(layout); }
   // The colour at a layout position inside the area; clInvalidColour outside.
   [[nodiscard]] TColor At(Point layout) const;
 

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -103,7 +102,9 @@ void Sway::AwaitReady() {
   // Its IPC answers only once the display socket is listening, so it is there by now.
   for (const auto& entry : std::filesystem::directory_iterator(m_directory.Path())) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_socket() && std::regex_match(name, std::regex("wayland-[0-9]+"))) {
+    const std::string number = name.substr(0, 8) == "wayland-" ? name.substr(8) : "";
+    if (entry.is_socket() && !number.empty() &&
+        number.find_first_not_of("0123456789") == std::string::npos) {
       m_waylandDisplay = name;
     }
   }

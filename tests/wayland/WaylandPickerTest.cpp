@@ -2,9 +2,7 @@
 
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -28,18 +26,9 @@ bool UnderPointer(Point at, Point pointer) {
 
 }  // namespace
 
-std::string ArtifactDirOfCurrentTest() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  std::string dir = std::string(HUEPICK_WAYLAND_ARTIFACTS) + "/" + name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 void WaylandPickerTest::SetUp() {
-  m_session = std::make_unique<WaylandSession>(ArtifactDirOfCurrentTest());
+  m_session =
+      std::make_unique<WaylandSession>(e2e::ArtifactDirOfCurrentTest(HUEPICK_WAYLAND_ARTIFACTS));
   ASSERT_NO_FATAL_FAILURE(StartProgram("huepick.log"));
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ArtifactDir.h"
 #include "Deadline.h"
 #include "ExpectedPicture.h"
 #include "GrimShot.h"
@@ -16,9 +17,6 @@ namespace huepick::wayland {
 
 using e2e::ExpectedPicture;
 using e2e::PickerLayout;
-
-// The artefacts folder of the running test, emptied.
-std::string ArtifactDirOfCurrentTest();
 
 // A fresh sway desktop for each test with the program started on it, and
 // helpers to find its controls in the layout and to wait for what the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
+#include <sstream>
 
 #include "Command.h"
 #include "Deadline.h"
@@ -23,19 +24,34 @@ struct FirstRequests {
   std::optional<Size> minimum;
 };
 
+// The arguments of a request in the log's "-> interface@id.request(...)" line.
+std::optional<std::string> ArgumentsOf(const std::string& line, const std::string& interface,
+                                       const std::string& request) {
+  const std::size_t sent = line.find("-> " + interface + "@");
+  const std::size_t named = line.find("." + request + "(", sent);
+  if (sent == std::string::npos || named == std::string::npos) {
+    return std::nullopt;
+  }
+  return line.substr(named + request.size() + 2);
+}
+
 std::optional<FirstRequests> ReadUpToFirstBuffer(const std::string& log) {
-  static const std::regex request(
-      R"(-> (xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, |xdg_toplevel@\d+\.set_min_size\(|wl_surface@\d+\.attach\()(\d+)?(?:, )?(\d+)?)");
   FirstRequests requests;
-  for (auto match = std::sregex_iterator(log.begin(), log.end(), request);
-       match != std::sregex_iterator(); ++match) {
-    const std::string what = (*match)[1];
-    const auto size = [&] { return Size{std::stoi((*match)[2]), std::stoi((*match)[3])}; };
-    if (what.find("set_window_geometry") != std::string::npos) {
-      requests.windowGeometry = size();
-    } else if (what.find("set_min_size") != std::string::npos) {
-      requests.minimum = size();
-    } else if (requests.windowGeometry) {
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    Size size;
+    int x = 0;
+    int y = 0;
+    if (const auto geometry = ArgumentsOf(line, "xdg_surface", "set_window_geometry")) {
+      if (std::sscanf(geometry->c_str(), "%d, %d, %d, %d", &x, &y, &size.width, &size.height) ==
+          4) {
+        requests.windowGeometry = size;
+      }
+    } else if (const auto minimum = ArgumentsOf(line, "xdg_toplevel", "set_min_size")) {
+      if (std::sscanf(minimum->c_str(), "%d, %d", &size.width, &size.height) == 2) {
+        requests.minimum = size;
+      }
+    } else if (ArgumentsOf(line, "wl_surface", "attach") && requests.windowGeometry) {
       return requests;
     }
   }
@@ -45,7 +61,7 @@ std::optional<FirstRequests> ReadUpToFirstBuffer(const std::string& log) {
 // Weston constrains the window geometry, which holds the frame Qt draws, so
 // the minimum the program asks for must be the whole outer minimum.
 TEST(WestonDecorationsTest, TheWindowGeometryWithQtsFrameIsAtLeast200By200) {
-  const std::string artifactDir = ArtifactDirOfCurrentTest();
+  const std::string artifactDir = e2e::ArtifactDirOfCurrentTest(HUEPICK_WAYLAND_ARTIFACTS);
   const UnprivilegedUser user = UnprivilegedUser::ForTests(artifactDir + "/useradd.log");
   const PrivateDirectory directory(user);
   const Weston weston(user, directory, artifactDir);
