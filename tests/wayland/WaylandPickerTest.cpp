@@ -32,6 +32,12 @@ void WaylandPickerTest::SetUp() {
   ASSERT_NO_FATAL_FAILURE(StartProgram("huepick.log"));
 }
 
+void WaylandPickerTest::TearDown() {
+  if (m_session) {
+    EXPECT_EQ(ReadFile(Session().Program().LogPath()), "") << "the program's output";
+  }
+}
+
 void WaylandPickerTest::StartProgram(const std::string& logName) {
   m_session->StartProgram(logName);
   // Input sent before the first picture is on the screen could reach a

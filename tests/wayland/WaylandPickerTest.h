@@ -24,6 +24,8 @@ using e2e::PickerLayout;
 class WaylandPickerTest : public ::testing::Test {
  protected:
   void SetUp() override;
+  // Whatever the test did, the program wrote nothing.
+  void TearDown() override;
 
   // Starts the program (again), with its output going to `logName` in the
   // artefacts, and waits until its start-up pictures are on the screen.
