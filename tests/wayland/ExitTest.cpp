@@ -3,7 +3,13 @@
 namespace huepick::wayland {
 namespace {
 
-using ExitTest = WaylandPickerTest;
+class ExitTest : public WaylandPickerTest {
+ protected:
+  // The swatches are enough to tell that the window is up.
+  [[nodiscard]] std::vector<ExpectedPicture> AwaitedAtStart() const override {
+    return {Foreground(clWhite), Background(clBlack)};
+  }
+};
 
 constexpr int kCloses = 50;
 

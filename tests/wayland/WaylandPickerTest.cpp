@@ -44,7 +44,7 @@ void WaylandPickerTest::StartProgram(const std::string& logName) {
   // window that sway has not placed yet.
   ParkPointer();
   ASSERT_TRUE(ClientSizeBecomes(e2e::kDesignClientSize));
-  ASSERT_TRUE(Shows(StartUpPictures()));
+  ASSERT_TRUE(Shows(AwaitedAtStart()));
 }
 
 bool WaylandPickerTest::Matches(const std::vector<ExpectedPicture>& pictures,

@@ -28,8 +28,13 @@ class WaylandPickerTest : public ::testing::Test {
   void TearDown() override;
 
   // Starts the program (again), with its output going to `logName` in the
-  // artefacts, and waits until its start-up pictures are on the screen.
+  // artefacts, and waits until what AwaitedAtStart() names is on the screen.
   void StartProgram(const std::string& logName);
+  // What shows that the window is placed and painted: by default the
+  // pictures and the swatches as they start.
+  [[nodiscard]] virtual std::vector<ExpectedPicture> AwaitedAtStart() const {
+    return StartUpPictures();
+  }
 
   WaylandSession& Session() { return *m_session; }
   VirtualPointer& Mouse() { return m_session->Mouse(); }
