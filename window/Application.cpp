@@ -33,7 +33,7 @@ int Application::Finish(int code) const {
   // events of the closed window, then waits in wl_display_read_events for
   // that reader forever, and the teardown waits for it. Nothing of ours is
   // left by now, so the process ends here, without that teardown.
-  if (platformName() == QStringLiteral("wayland")) {
+  if (platformName().startsWith(QStringLiteral("wayland"))) {
     std::fflush(nullptr);
     std::_Exit(code);
   }
