@@ -8,7 +8,10 @@
 namespace huepick {
 
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
-  // All four classes are widgets, so the object is one when the name matches.
+  // Qt asks for every object, the application too; all four classes below are widgets.
+  if (!object->isWidgetType()) {
+    return nullptr;
+  }
   auto* widget = static_cast<QWidget*>(object);
   // A top-level QWidget would be a "filler"; as a frame, screen readers announce it when activated.
   if (className == u"huepick::MainWindow") {

@@ -13,7 +13,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The installed desktop entry's id (packaging/), which is also the Wayland app id.
   setDesktopFileName(QStringLiteral(HUEPICK_APP_ID));
   setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-  // The user's languages in order, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+  // The user's languages: LANGUAGE's list, or else the first set of LC_ALL, LC_MESSAGES, LANG.
   UseLanguageOf(QLocale::system());
 }
 

@@ -179,8 +179,9 @@ class ScreenReaderTest(unittest.TestCase):
         self.check_names_and_roles(self.start({"LANG": "C.UTF-8"}), ENGLISH)
 
     def test_names_and_roles_in_korean(self):
-        locales = tempfile.mkdtemp(dir=self.desktop.artifacts)
-        self.check_names_and_roles(self.start(korean_locale(locales)), KOREAN)
+        locales = tempfile.TemporaryDirectory()
+        self.addCleanup(locales.cleanup)
+        self.check_names_and_roles(self.start(korean_locale(locales.name)), KOREAN)
 
     def test_swatches_tell_the_colour_under_the_pointer(self):
         reader = self.start()

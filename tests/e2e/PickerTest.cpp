@@ -45,7 +45,7 @@ bool IsPureHue(TColor colour) {
 
 void PickerTest::SetUp() {
   m_session = std::make_unique<PickerSession>(ArtifactDirOfCurrentTest(HUEPICK_E2E_ARTIFACTS),
-                                              WindowManagerRules());
+                                              WindowManagerRules(), ScaleFactor());
 }
 
 void StartedPickerTest::SetUp() {

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Deadline.h"
@@ -21,6 +23,8 @@ class PickerTest : public ::testing::Test {
   void SetUp() override;
 
   virtual WindowManager::Rules WindowManagerRules() const { return {}; }
+  // The program's QT_SCALE_FACTOR; none, unscaled.
+  virtual std::optional<std::string> ScaleFactor() const { return std::nullopt; }
 
   PickerSession& Session() { return *m_session; }
   Pointer& Mouse() { return m_session->Mouse(); }

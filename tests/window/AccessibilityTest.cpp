@@ -116,6 +116,14 @@ class AccessibilityTest final : public QObject {
     QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
   }
 
+  // The bridge asks for the application object's interface before any window's.
+  void applicationKeepsQtsOwnInterface() {
+    ShownWindow shown;
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(application != nullptr);
+    QCOMPARE(application->role(), QAccessible::Application);
+  }
+
   void captionsStayAsStoredInEveryLanguage_data() {
     QTest::addColumn<QLocale::Language>("language");
     QTest::newRow("English") << QLocale::English;

@@ -38,7 +38,6 @@ class ColourOutTest final : public QObject {
 
  private slots:
   void init() {
-    LastHueY = 0;
     m_shown = std::make_unique<ShownWindow>();
     QVERIFY(m_shown->Show());
     QVERIFY(QTest::qWaitForWindowActive(m_shown->window.get()));
