@@ -20,6 +20,12 @@ using e2e::ChildProcess;
 using e2e::Deadline;
 using e2e::kDefaultWait;
 
+// sway centres a floating window, and resizes it about its centre, at half
+// pixels as often as not. It shows the window at whole pixels but measures
+// the pointer from the unrounded corner, so a press would land half a pixel
+// off what the screen shows under it; on a whole-pixel corner the two agree.
+constexpr const char* kPlaceAtCorner = "move absolute position 100 px 100 px";
+
 std::string HexColour(TColor colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02X%02X%02X", RedOf(colour), GreenOf(colour), BlueOf(colour));
@@ -157,7 +163,10 @@ bool Sway::CommandView(const View& view, const std::string& command) const {
 bool Sway::RequestClientSize(const View& view, Size client) const {
   return CommandView(
       view, "resize set width " + std::to_string(client.width + view.decorations.width) +
-                " px height " + std::to_string(client.height + view.decorations.height) + " px");
+                " px height " + std::to_string(client.height + view.decorations.height) + " px, " +
+                kPlaceAtCorner);
 }
+
+bool Sway::PlaceAtCorner(const View& view) const { return CommandView(view, kPlaceAtCorner); }
 
 }  // namespace huepick::wayland

@@ -45,8 +45,11 @@ class Sway {
   [[nodiscard]] std::optional<View> FindView(const std::string& appId) const;
   // Runs a sway command on the view; false if sway refused it.
   bool CommandView(const View& view, const std::string& command) const;
-  // Asks for an outer size that gives `client` with sway's decorations.
+  // Asks for an outer size that gives `client` with sway's decorations, the
+  // window's corner kept at whole pixels.
   bool RequestClientSize(const View& view, Size client) const;
+  // Moves the window's corner to a place of whole pixels.
+  bool PlaceAtCorner(const View& view) const;
 
  private:
   [[nodiscard]] Completed Message(const std::vector<std::string>& arguments) const;

@@ -39,6 +39,9 @@ void WaylandSession::StartProgram(const std::string& logName) {
                              ", see " + m_program->LogPath());
   }
   m_lastViewId = view->id;
+  if (!m_sway.PlaceAtCorner(*view)) {
+    throw std::runtime_error("sway did not move the window of " + std::string(HUEPICK_APP_ID));
+  }
 }
 
 Sway::View WaylandSession::Window() const {
