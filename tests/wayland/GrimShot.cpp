@@ -11,7 +11,7 @@ namespace huepick::wayland {
 
 GrimShot GrimShot::Capture(const UnprivilegedUser& user,
                            const std::map<std::string, std::string>& environment,
-                           const PrivateDirectory& directory, Rect area) {
+                           const PrivateDirectory& directory, Rect area, int scale) {
   GrimShot shot;
   if (area.width <= 0 || area.height <= 0) {
     return shot;
@@ -19,11 +19,13 @@ GrimShot GrimShot::Capture(const UnprivilegedUser& user,
   const std::string path = directory.File("shot.ppm");
   std::ostringstream geometry;
   geometry << area.left << "," << area.top << " " << area.width << "x" << area.height;
-  const Completed grim =
-      RunToCompletion({user.Command(environment, {"grim", "-t", "ppm", "-g", geometry.str(), path}),
-                       {},
-                       directory.File("grim.log")},
-                      e2e::kDefaultWait);
+  const Rect device{area.left * scale, area.top * scale, area.width * scale, area.height * scale};
+  const Completed grim = RunToCompletion(
+      {user.Command(environment,
+                    {"grim", "-t", "ppm", "-s", std::to_string(scale), "-g", geometry.str(), path}),
+       {},
+       directory.File("grim.log")},
+      e2e::kDefaultWait);
   if (!grim.Succeeded()) {
     throw std::runtime_error("grim " + e2e::ChildProcess::Describe(grim.status) + ": " +
                              grim.output);
@@ -36,13 +38,13 @@ GrimShot GrimShot::Capture(const UnprivilegedUser& user,
   int maximum = 0;
   header >> magic >> width >> height >> maximum;
   const auto pixelsStart = static_cast<std::size_t>(header.tellg()) + 1;
-  const std::size_t size = static_cast<std::size_t>(area.width) * area.height;
-  if (!header || magic != "P6" || maximum != 255 || width != area.width || height != area.height ||
-      shot.m_ppm.size() != pixelsStart + 3 * size) {
-    throw std::runtime_error("grim wrote no " + std::to_string(area.width) + " x " +
-                             std::to_string(area.height) + " picture to " + path);
+  const std::size_t size = static_cast<std::size_t>(device.width) * device.height;
+  if (!header || magic != "P6" || maximum != 255 || width != device.width ||
+      height != device.height || shot.m_ppm.size() != pixelsStart + 3 * size) {
+    throw std::runtime_error("grim wrote no " + std::to_string(device.width) + " x " +
+                             std::to_string(device.height) + " picture to " + path);
   }
-  shot.m_area = area;
+  shot.m_area = device;
   shot.m_pixels.reserve(size);
   const auto* rgb = reinterpret_cast<const unsigned char*>(shot.m_ppm.data() + pixelsStart);
   for (std::size_t i = 0; i < size; ++i) {
@@ -51,9 +53,9 @@ GrimShot GrimShot::Capture(const UnprivilegedUser& user,
   return shot;
 }
 
-TColor GrimShot::At(Point layout) const {
-  const auto row = static_cast<std::size_t>(layout.y - m_area.top);
-  return m_area.Contains(layout) ? m_pixels[row * m_area.width + (layout.x - m_area.left)]
+TColor GrimShot::At(Point device) const {
+  const auto row = static_cast<std::size_t>(device.y - m_area.top);
+  return m_area.Contains(device) ? m_pixels[row * m_area.width + (device.x - m_area.left)]
                                  : clInvalidColour;
 }
 

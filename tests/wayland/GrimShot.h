@@ -21,11 +21,12 @@ class GrimShot {
  public:
   static GrimShot Capture(const UnprivilegedUser& user,
                           const std::map<std::string, std::string>& environment,
-                          const PrivateDirectory& directory, Rect area);
+                          const PrivateDirectory& directory, Rect area, int scale);
 
-  [[nodiscard]] bool Contains(Point layout) const { return m_area.Contains(layout); }
-  // The colour at a layout position inside the area; clInvalidColour outside.
-  [[nodiscard]] TColor At(Point layout) const;
+  // Device pixels of the output, `scale` to a logical pixel of the layout.
+  [[nodiscard]] bool Contains(Point device) const { return m_area.Contains(device); }
+  // The colour of a device pixel inside the area; clInvalidColour outside.
+  [[nodiscard]] TColor At(Point device) const;
 
   // Writes the picture as grim gave it, a binary PPM; false if that failed.
   bool WritePpm(const std::string& path) const;

@@ -33,12 +33,15 @@ class Sway {
     Size decorations;
   };
 
+  // `scale` device pixels to a logical one on the output; the layout is
+  // 1280 x 720 logical pixels at every scale.
   Sway(const UnprivilegedUser& user, const PrivateDirectory& directory,
-       const std::string& artifactDir, TColor desktop);
+       const std::string& artifactDir, TColor desktop, int scale);
 
   // The environment a client of this compositor runs in.
   [[nodiscard]] std::map<std::string, std::string> ClientEnvironment() const;
   [[nodiscard]] Size Layout() const { return m_layout; }
+  [[nodiscard]] int Scale() const { return m_scale; }
   [[nodiscard]] bool IsRunning() { return !m_process->Poll().has_value(); }
 
   // The managed window with this app id, if there is one.
@@ -61,6 +64,7 @@ class Sway {
   std::unique_ptr<e2e::ChildProcess> m_process;
   std::string m_waylandDisplay;
   Size m_layout;
+  int m_scale;
 };
 
 }  // namespace huepick::wayland

@@ -15,15 +15,17 @@ using e2e::Deadline;
 
 VirtualPointer::VirtualPointer(const UnprivilegedUser& user,
                                const std::map<std::string, std::string>& environment,
-                               const std::string& client, Size layout, const std::string& logPath) {
+                               const std::string& client, Size layout, int scale,
+                               const std::string& logPath)
+    : m_scale(scale) {
   int sockets[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
     throw std::runtime_error("socketpair failed");
   }
   m_socket = sockets[0];
   ChildProcess::Options options;
-  options.argv = user.Command(
-      environment, {client, std::to_string(layout.width), std::to_string(layout.height)});
+  options.argv = user.Command(environment, {client, std::to_string(layout.width * scale),
+                                            std::to_string(layout.height * scale)});
   options.logPath = logPath;
   options.passFd = sockets[1];
   options.passFdAs = 3;
@@ -48,8 +50,12 @@ VirtualPointer::~VirtualPointer() {
 }
 
 void VirtualPointer::MoveTo(Point layout) {
-  Send("move " + std::to_string(layout.x) + " " + std::to_string(layout.y));
-  m_position = layout;
+  MoveToDevice({layout.x * m_scale, layout.y * m_scale});
+}
+
+void VirtualPointer::MoveToDevice(Point device) {
+  Send("move " + std::to_string(device.x) + " " + std::to_string(device.y));
+  m_position = {device.x / m_scale, device.y / m_scale};
 }
 
 void VirtualPointer::Press(Button button) {

@@ -25,17 +25,19 @@ class VirtualPointer {
  public:
   VirtualPointer(const UnprivilegedUser& user,
                  const std::map<std::string, std::string>& environment, const std::string& client,
-                 Size layout, const std::string& logPath);
+                 Size layout, int scale, const std::string& logPath);
   VirtualPointer(const VirtualPointer&) = delete;
   VirtualPointer& operator=(const VirtualPointer&) = delete;
   ~VirtualPointer();
 
   void MoveTo(Point layout);
+  // To a device pixel of an output of the layout's `scale`.
+  void MoveToDevice(Point device);
   void Press(Button button);
   void Release(Button button);
   // A press and release without moving.
   void Click(Point layout, Button button);
-  // Where the last move put the pointer.
+  // Where the last move put the pointer, in the layout.
   [[nodiscard]] Point Position() const { return m_position; }
 
  private:
@@ -44,6 +46,7 @@ class VirtualPointer {
   void Expect(const std::string& answer);
 
   int m_socket = -1;
+  int m_scale;
   Point m_position;
   std::unique_ptr<e2e::ChildProcess> m_client;
 };

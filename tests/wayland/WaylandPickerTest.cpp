@@ -20,15 +20,16 @@ using e2e::kDefaultWait;
 // Wider than any pointer image around its hot spot, whichever way it extends.
 constexpr int kPointerReach = 40;
 
-bool UnderPointer(Point at, Point pointer) {
-  return std::abs(at.x - pointer.x) < kPointerReach && std::abs(at.y - pointer.y) < kPointerReach;
+bool UnderPointer(Point at, Point pointer, int scale) {
+  return std::abs(at.x - pointer.x * scale) < kPointerReach * scale &&
+         std::abs(at.y - pointer.y * scale) < kPointerReach * scale;
 }
 
 }  // namespace
 
 void WaylandPickerTest::SetUp() {
-  m_session =
-      std::make_unique<WaylandSession>(e2e::ArtifactDirOfCurrentTest(HUEPICK_WAYLAND_ARTIFACTS));
+  m_session = std::make_unique<WaylandSession>(
+      e2e::ArtifactDirOfCurrentTest(HUEPICK_WAYLAND_ARTIFACTS), OutputScale());
   ASSERT_NO_FATAL_FAILURE(StartProgram("huepick.log"));
 }
 
@@ -52,6 +53,8 @@ bool WaylandPickerTest::Matches(const std::vector<ExpectedPicture>& pictures,
   const Rect client = Client();
   const Point pointer = Mouse().Position();
   const bool parked = pointer == Point{0, 0};
+  const int scale = Session().Scale();
+  const Point origin{client.left * scale, client.top * scale};
   m_lastShot = Session().Capture(client);
   std::ostringstream out;
   out << "client area " << client;
@@ -60,14 +63,14 @@ bool WaylandPickerTest::Matches(const std::vector<ExpectedPicture>& pictures,
     std::size_t differing = 0;
     for (int y = 0; y < picture.area.height; ++y) {
       for (int x = 0; x < picture.area.width; ++x) {
-        const Point at = client.TopLeft() + picture.area.At(x, y);
+        const Point at = origin + picture.area.At(x, y);
         const TColor shown = m_lastShot.At(at);
-        if (shown == picture.At(x, y) || (!parked && UnderPointer(at, pointer))) {
+        if (shown == picture.At(x, y) || (!parked && UnderPointer(at, pointer, scale))) {
           continue;
         }
         if (differing++ == 0) {
           out << "\n  " << picture.name << " at client " << picture.area.TopLeft()
-              << ": first difference at " << Point{x, y} << " of the picture, layout " << at
+              << ": first difference at " << Point{x, y} << " of the picture, device pixel " << at
               << ": expected " << Describe(picture.At(x, y)) << ", sway shows "
               << (m_lastShot.Contains(at) ? Describe(shown) : "nothing (off the window)");
         }

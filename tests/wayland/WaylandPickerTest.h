@@ -30,6 +30,8 @@ class WaylandPickerTest : public ::testing::Test {
   // Starts the program (again), with its output going to `logName` in the
   // artefacts, and waits until what AwaitedAtStart() names is on the screen.
   void StartProgram(const std::string& logName);
+  // Device pixels to a logical one on the session's output.
+  [[nodiscard]] virtual int OutputScale() const { return 1; }
   // What shows that the window is placed and painted: by default the
   // pictures and the swatches as they start.
   [[nodiscard]] virtual std::vector<ExpectedPicture> AwaitedAtStart() const {
@@ -49,11 +51,11 @@ class WaylandPickerTest : public ::testing::Test {
   // image covers nothing the tests look at.
   void ParkPointer() { Mouse().MoveTo({0, 0}); }
 
-  // Waits until the compositor shows every picture exactly, which it only
-  // does where the picture is opaque: the desktop behind has other colours.
-  // The pointer's image is drawn into the output, so the pixels around the
-  // pointer count only while it is parked. On failure, keeps a screenshot
-  // and says which pixel differs and how.
+  // Waits until the compositor shows every picture, given in device pixels
+  // of the client area, exactly, which it only does where it is opaque: the desktop behind has
+  // other colours. The pointer's image is drawn into the output, so the pixels around the pointer
+  // count only while it is parked. On failure, keeps a screenshot and says which pixel differs and
+  // how.
   ::testing::AssertionResult Shows(const std::vector<ExpectedPicture>& pictures);
   ::testing::AssertionResult ClientSizeBecomes(Size size);
 

@@ -10,14 +10,14 @@ using e2e::ChildProcess;
 using e2e::Deadline;
 using e2e::kDefaultWait;
 
-WaylandSession::WaylandSession(const std::string& artifactDir)
+WaylandSession::WaylandSession(const std::string& artifactDir, int scale)
     : m_artifactDir(artifactDir),
       m_user(UnprivilegedUser::ForTests(artifactDir + "/useradd.log")),
       m_directory(m_user),
-      m_sway(m_user, m_directory, artifactDir, kDesktop),
+      m_sway(m_user, m_directory, artifactDir, kDesktop, scale),
       m_pointer(m_user, m_sway.ClientEnvironment(),
                 m_directory.Install(HUEPICK_POINTER_CLIENT, "pointer-client"), m_sway.Layout(),
-                artifactDir + "/pointer-client.log"),
+                scale, artifactDir + "/pointer-client.log"),
       m_executable(m_directory.Install(HUEPICK_EXECUTABLE, "huepick")) {}
 
 void WaylandSession::StartProgram(const std::string& logName) {
@@ -54,7 +54,7 @@ Sway::View WaylandSession::Window() const {
 bool WaylandSession::RequestClose() const { return m_sway.CommandView(Window(), "kill"); }
 
 GrimShot WaylandSession::Capture(Rect area) const {
-  return GrimShot::Capture(m_user, m_sway.ClientEnvironment(), m_directory, area);
+  return GrimShot::Capture(m_user, m_sway.ClientEnvironment(), m_directory, area, Scale());
 }
 
 }  // namespace huepick::wayland

@@ -23,7 +23,8 @@ class WaylandSession {
   // picture lets it show through: every channel between 0 and 255.
   static constexpr TColor kDesktop = MakeColour(0x30, 0x60, 0xA0);
 
-  explicit WaylandSession(const std::string& artifactDir);
+  // On an output of `scale` device pixels to a logical one.
+  explicit WaylandSession(const std::string& artifactDir, int scale = 1);
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
   Sway& Compositor() { return m_sway; }
@@ -38,7 +39,9 @@ class WaylandSession {
   // Ends the program by closing its window, as the close button does.
   bool RequestClose() const;
 
+  // What the output shows of a logical rectangle, in device pixels.
   [[nodiscard]] GrimShot Capture(Rect area) const;
+  [[nodiscard]] int Scale() const { return m_sway.Scale(); }
 
  private:
   std::string m_artifactDir;
