@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -91,6 +92,13 @@ std::vector<std::string> UnprivilegedUser::Command(
                "--"};
   }
   command.insert(command.end(), {"env", "-i", "PATH=/usr/bin:/bin"});
+  // The sanitizer build's settings reach its programs as they do every test.
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name); value != nullptr) {
+      command.push_back(name);
+      command.back().append("=").append(value);
+    }
+  }
   for (const auto& [name, value] : environment) {
     command.push_back(name);
     command.back().append("=").append(value);

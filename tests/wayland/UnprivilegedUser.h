@@ -23,8 +23,8 @@ class UnprivilegedUser {
   [[nodiscard]] gid_t Gid() const { return m_gid; }
 
   // `argv` run as this user with exactly `environment` (and a fixed PATH),
-  // none of the caller's variables. The values are passed as they are, never
-  // through a shell.
+  // none of the caller's variables but the sanitizers' settings. The values are passed as they are,
+  // never through a shell.
   [[nodiscard]] std::vector<std::string> Command(
       const std::map<std::string, std::string>& environment,
       const std::vector<std::string>& argv) const;
