@@ -51,11 +51,12 @@ class WaylandPickerTest : public ::testing::Test {
   // image covers nothing the tests look at.
   void ParkPointer() { Mouse().MoveTo({0, 0}); }
 
-  // Waits until the compositor shows every picture, given in device pixels
-  // of the client area, exactly, which it only does where it is opaque: the desktop behind has
-  // other colours. The pointer's image is drawn into the output, so the pixels around the pointer
-  // count only while it is parked. On failure, keeps a screenshot and says which pixel differs and
-  // how.
+  // Waits until the compositor shows every picture exactly, each given in
+  // device pixels of the client area (at a scale of 1, its own pixels); it
+  // does so only where they are opaque, as the desktop behind has other
+  // colours. The pointer's image is drawn into the output, so the pixels
+  // around the pointer count only while it is parked. On failure, keeps a
+  // screenshot and says which pixel differs and how.
   ::testing::AssertionResult Shows(const std::vector<ExpectedPicture>& pictures);
   ::testing::AssertionResult ClientSizeBecomes(Size size);
 
