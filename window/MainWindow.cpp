@@ -216,7 +216,10 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::UpdateMinimumSize() {
-  // A maximised or full-screen window loses its frame; the minimum is for the
+  // The frame the window manager draws on X11, the one Qt draws itself on a
+  // Wayland compositor that leaves it to the program, and none where the
+  // compositor draws its own: a Wayland program does not learn that one. A
+  // maximised or full-screen window loses its frame; the minimum is for the
   // frame it gets back when restored.
   const QWindow* window = windowHandle();
   if (window != nullptr && window->screen() != nullptr &&
