@@ -52,13 +52,15 @@ TEST_P(FixedSeedTest, RandomStepsAgreeWithTheModel) { RunSeed(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Seeds, FixedSeedTest, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
+// A new seed each run, or the one HUEPICK_RANDOM_SEED names to replay it.
 TEST(NewSeedTest, RandomStepsAgreeWithTheModel) {
-  const std::uint64_t seed = std::random_device{}();
+  const char* fixed = std::getenv("HUEPICK_RANDOM_SEED");
+  const std::uint64_t seed =
+      fixed != nullptr ? std::strtoull(fixed, nullptr, 10) : std::random_device{}();
   std::cout << "random end-to-end seed " << seed << " (replay with: HUEPICK_RANDOM_SEED=" << seed
             << ")\n";
   ::testing::Test::RecordProperty("seed", std::to_string(seed));
-  const char* fixed = std::getenv("HUEPICK_RANDOM_SEED");
-  RunSeed(fixed != nullptr ? std::strtoull(fixed, nullptr, 10) : seed);
+  RunSeed(seed);
 }
 
 // The sequences kept in the tree, each a fault the runner once found.
