@@ -10,6 +10,21 @@ using Clock = std::chrono::steady_clock;
 
 void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
+// Keeps the failing `steps` (up to the step that failed), the screen and
+// what was expected (PPM) and a report in `dir`.
+void SaveFailure(const StepSequence& steps, const RunFailure& failure, const std::string& dir,
+                 const std::string& origin) {
+  std::filesystem::create_directories(dir);
+  StepSequence failing = steps;
+  failing.resize(std::min<std::size_t>(failing.size(), failure.step + 1));
+  Write(dir + "/original.steps", "# " + origin + "\n" + ToText(failing));
+  failure.shown.WritePpm(dir + "/original-shown.ppm");
+  failure.expected.WritePpm(dir + "/original-expected.ppm");
+  Write(dir + "/report.txt", origin + ": step " + std::to_string(failure.step + 1) + " of " +
+                                 std::to_string(steps.size()) + " failed:\n  " + failure.what +
+                                 "\n");
+}
+
 }  // namespace
 
 std::optional<RunFailure> RunSequence(const RunSettings& settings, const StepSequence& steps,
@@ -54,20 +69,6 @@ StepSequence Shrink(const RunSettings& settings, StepSequence steps, const std::
     }
   }
   return steps;
-}
-
-std::string SaveFailure(const StepSequence& steps, const RunFailure& failure,
-                        const std::string& dir, const std::string& origin) {
-  std::filesystem::create_directories(dir);
-  StepSequence failing = steps;
-  failing.resize(std::min<std::size_t>(failing.size(), failure.step + 1));
-  Write(dir + "/original.steps", "# " + origin + "\n" + ToText(failing));
-  failure.shown.WritePpm(dir + "/original-shown.ppm");
-  failure.expected.WritePpm(dir + "/original-expected.ppm");
-  const std::string report = origin + ": step " + std::to_string(failure.step + 1) + " of " +
-                             std::to_string(steps.size()) + " failed:\n  " + failure.what + "\n";
-  Write(dir + "/report.txt", report);
-  return report;
 }
 
 std::string ShrinkAndSave(const RunSettings& settings, const StepSequence& steps,

@@ -31,11 +31,6 @@ std::optional<RunFailure> RunSequence(const RunSettings& settings, const StepSeq
 StepSequence Shrink(const RunSettings& settings, StepSequence steps, const std::string& dir,
                     std::chrono::seconds budget);
 
-// Keeps the failing `steps` (up to the step that failed), the screen and
-// what was expected (PPM) and a report in `dir`. Returns the report's text.
-std::string SaveFailure(const StepSequence& steps, const RunFailure& failure,
-                        const std::string& dir, const std::string& origin);
-
 // Shrinks the failing `steps` and keeps both sequences, the screen and what
 // was expected (PPM) and a report in `dir`. Returns the report's text.
 std::string ShrinkAndSave(const RunSettings& settings, const StepSequence& steps,

@@ -1,8 +1,9 @@
 // A long random run: `huepick_e2e_soak [SECONDS [SEED]]`. One program takes
 // random steps until the time is up; it reports the program's resident
 // memory at the start and the end, and its exit code once its window is
-// closed. A failure is kept, and a fresh program carries on with
-// new steps, so a long run reports everything it finds.
+// closed. A failure is shrunk (for five minutes at most) and kept, and a
+// fresh program carries on with new steps, so a long run reports everything
+// it finds.
 
 #include <sys/wait.h>
 
@@ -24,6 +25,8 @@ using namespace huepick::e2e;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::minutes kReportEvery{5};
+// Each try replays up to all the program's steps, so a long run takes long.
+constexpr std::chrono::minutes kShrinkBudget{5};
 
 void Report(const std::string& what) {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -83,10 +86,10 @@ int main(int argc, char** argv) {
     if (failure) {
       ++failures;
       display.reset();
-      // Kept as it is: shrinking is for afterwards (copy it into the cases to replay).
-      std::cout << SaveFailure(
-          steps, *failure, sessionDir + "/failure",
-          "soak seed " + std::to_string(seed) + ", program " + std::to_string(session));
+      std::cout << ShrinkAndSave(
+          settings, steps, *failure, sessionDir + "/failure",
+          "soak seed " + std::to_string(seed) + ", program " + std::to_string(session),
+          kShrinkBudget);
       continue;
     }
     const auto ran = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
