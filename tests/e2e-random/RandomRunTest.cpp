@@ -15,7 +15,7 @@
 namespace huepick::e2e {
 namespace {
 
-constexpr int kStepsPerSeed = 40;
+constexpr int kStepsPerSeed = 50;
 constexpr std::chrono::seconds kShrinkBudget{150};
 
 RunSettings X11Settings() {
