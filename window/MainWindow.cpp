@@ -285,6 +285,11 @@ void MainWindow::Scrolled(int position) {
 // control that painted it, at any scale.
 PictureView* MainWindow::PictureAt(QPointF devicePosition) const {
   const QPoint pixel = DevicePixelAt(devicePosition);
+  // Scrolled off the client area's left edge, the square is no longer under
+  // the pointer there, even though its rectangle still reaches that far.
+  if (!QRect(QPoint(0, 0), DeviceRect(*this).size()).contains(pixel)) {
+    return nullptr;
+  }
   for (const auto& [picture, binding] : m_mouseBindings) {
     if (picture->isVisible() && DeviceRect(*picture).contains(pixel)) {
       return picture;

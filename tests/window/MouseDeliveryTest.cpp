@@ -1,4 +1,5 @@
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include "MouseEventState.h"
@@ -106,6 +107,24 @@ class MouseDeliveryTest final : public QObject {
     QTest::mouseMove(&m_shown->Label2(), {5, 5});
     QCOMPARE(m_shown->BGColorPanel().Color(), Col().Picture().Pixel(200, 100));
     QTest::mouseRelease(&Col(), Qt::RightButton, {}, {20, 30});
+  }
+
+  // Scrolled right, the square's rectangle reaches past the window's left
+  // edge; a pointer there is off the window, over no picture.
+  void rightDragOffTheWindowMissesTheScrolledSquare() {
+    QVERIFY(m_shown->ResizeClient({200, 327}));
+    auto& bar = static_cast<QScrollBar&>(m_shown->ScrollBar());
+    bar.setValue(bar.maximum());
+    const QPoint offTheWindow(-5, 100);
+    const QPoint hidden = Col().mapFrom(m_shown->window.get(), offTheWindow);
+    QVERIFY(Col().rect().contains(hidden));
+    QVERIFY(Col().Picture().Pixel(hidden.x(), hidden.y()) != Col().Picture().Pixel(100, 30));
+
+    QTest::mousePress(&Col(), Qt::RightButton, {}, {100, 30});
+    QCOMPARE(m_shown->BGColorPanel().Color(), Col().Picture().Pixel(100, 30));
+    QTest::mouseMove(m_shown->window.get(), offTheWindow);
+    QCOMPARE(m_shown->BGColorPanel().Color(), Col().Picture().Pixel(100, 30));
+    QTest::mouseRelease(m_shown->window.get(), Qt::RightButton, {}, offTheWindow);
   }
 
   void leftPressBesideThePicturesHoldsPointer() {
