@@ -142,14 +142,22 @@ bool StepExecutor::AwaitPointerUncovered() {
   });
 }
 
+Point StepExecutor::OffTheSwatches(Point p) const {
+  const Rect fg = m_model->FGColorPanel();
+  if (Contains(fg, p) || Contains(m_model->BGColorPanel(), p)) {
+    return {p.x, fg.top + fg.height};
+  }
+  return p;
+}
+
 Point StepExecutor::Resolve(Spot spot) {
   const WindowModel& model = *m_model;
   const Rect visible = model.Visible();
   switch (spot.place) {
     case Place::HueImg:
-      return Clamped(Within(model.HueImg(), spot), visible);
+      return OffTheSwatches(Clamped(Within(model.HueImg(), spot), visible));
     case Place::ColImg:
-      return Clamped(Within(model.ColImg(), spot), visible);
+      return OffTheSwatches(Clamped(Within(model.ColImg(), spot), visible));
     case Place::Strip:
       return Clamped(Within(model.Strip(), spot), visible);
     case Place::FGColorPanel:

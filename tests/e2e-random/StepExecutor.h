@@ -36,6 +36,9 @@ class StepExecutor {
  private:
   // Where a spot lies in client coordinates, for the window as it is now.
   Point Resolve(Spot spot);
+  // Just beyond a picture's top edge lie the swatches, where a press has
+  // ways of its own (steps of their own); what aims there lands below them.
+  [[nodiscard]] Point OffTheSwatches(Point p) const;
   std::optional<RunFailure> Gesture(const Step& step, int index);
   std::optional<RunFailure> ResizeTo(Size asked, int index);
   std::optional<RunFailure> ResizeAroundRow(Size around, int index);
