@@ -37,12 +37,15 @@ void RunSeed(std::uint64_t seed) {
   const StepSequence steps = StepGenerator(seed).Take(StepsPerSeed());
   const RunSettings settings = X11Settings();
   const auto failure = RunSequence(settings, steps, ArtifactDir(name + "/run"));
-  if (failure) {
-    const std::string report =
-        ShrinkAndSave(settings, steps, *failure, ArtifactDir(name + "/failure"),
-                      "seed " + std::to_string(seed), kShrinkBudget);
-    FAIL() << report;
+  if (!failure) {
+    // A new seed each run: only what failed is worth its room.
+    std::filesystem::remove_all(ArtifactDir(name));
+    return;
   }
+  const std::string report =
+      ShrinkAndSave(settings, steps, *failure, ArtifactDir(name + "/failure"),
+                    "seed " + std::to_string(seed), kShrinkBudget);
+  FAIL() << report;
 }
 
 class FixedSeedTest : public ::testing::TestWithParam<std::uint64_t> {};
