@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ColourSquareKernel.h"
+#include "ColourSquareKernelTesting.h"
 #include "ColourSquareRows.h"
 #include "ExactModel.h"
 #include "FakePlatform.h"
@@ -19,24 +20,16 @@
 namespace huepick {
 namespace {
 
+using testing::ColourSquareKernel;
+using testing::ColourSquareKernelSelection;
 using testing::FakePlatform;
 using testing::ModelSquareChannel;
 using testing::ModelSquarePixel;
+using testing::SupportedColourSquareKernels;
 
 // Every test here runs once per kernel the CPU supports, since each is what
 // some user's CPU paints with.
-class KernelSelection {
- public:
-  explicit KernelSelection(ColourSquareKernel kernel) { SelectColourSquareKernel(kernel); }
-  KernelSelection(const KernelSelection&) = delete;
-  KernelSelection& operator=(const KernelSelection&) = delete;
-  ~KernelSelection() { SelectColourSquareKernel(m_default); }
-
- private:
-  ColourSquareKernel m_default = ActiveColourSquareKernel();
-};
-
-std::string KernelName(ColourSquareKernel kernel) { return NameOf(kernel); }
+std::string KernelName(ColourSquareKernel kernel) { return testing::NameOf(kernel); }
 
 struct SquareCase {
   const char* name;
@@ -54,7 +47,8 @@ class WholeSquareTest
 // Painted through TMain onto its picture, as the program does.
 TEST_P(WholeSquareTest, EveryPixelMatchesTheModel) {
   const auto& [kernel, square] = GetParam();
-  const KernelSelection selection(kernel);
+  const ColourSquareKernelSelection selection(kernel);
+  ASSERT_STREQ(ColourSquareKernelName(), testing::NameOf(kernel));
   FakePlatform platform;
   platform.colPicture.SetPixelFormat(pf32bit);
   platform.colImgSize = {square.width, square.height};
@@ -115,7 +109,8 @@ class LargeSquareRowTest
 // so a spread of its rows is, each across its full width.
 TEST_P(LargeSquareRowTest, SampledRowsMatchTheModel) {
   const auto& [kernel, square] = GetParam();
-  const KernelSelection selection(kernel);
+  const ColourSquareKernelSelection selection(kernel);
+  ASSERT_STREQ(ColourSquareKernelName(), testing::NameOf(kernel));
   ColourSquareRows rows(square.hue, square.width, square.height);
   std::vector<std::uint32_t> words(static_cast<std::size_t>(square.width));
   std::vector<int> sampled = {0, 1, 2, square.height - 2, square.height - 1};
@@ -187,7 +182,8 @@ TEST_P(NearWholeTest, ChannelFollowsTheSixtyFourBitRounding) {
   ASSERT_EQ(ModelSquareChannel(near.x, near.c, near.width, near.r, near.height), expected);
 
   // WHEN the row is painted, with the case's channel as red and as blue
-  const KernelSelection selection(kernel);
+  const ColourSquareKernelSelection selection(kernel);
+  ASSERT_STREQ(ColourSquareKernelName(), testing::NameOf(kernel));
   ColourSquareRows rows(MakeColor(near.x, 255, near.x), near.width, near.height);
   std::vector<std::uint32_t> words(static_cast<std::size_t>(near.width));
   rows.PaintRow(near.r, words.data());
