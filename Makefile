@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DHUEPICK_WERROR=$(WERROR)
 
-.PHONY: run test core-test sanitize fuzz bench tidy deps-run deps-test format format-check
+.PHONY: run test core-test test-arm64 sanitize fuzz bench tidy deps-run deps-test format format-check
 
 deps-run:
 	scripts/install-deps.sh deps/build*.txt
@@ -34,6 +34,20 @@ core-test: deps-test
 	$(call CONFIGURE,core-only)
 	cmake --build build-core -j $(JOBS)
 	ctest --preset core-only -j $(JOBS)
+
+# The core, its tests and the benchmark cross-built for arm64 into build-arm64/,
+# the tests run under qemu-user on a CPU with SVE2 and on one with NEON alone.
+# Left out there: the soak and out-of-memory tests, which would measure and
+# limit the emulator's own memory rather than the program's.
+ARM64_CPUS ?= max cortex-a72
+ARM64_LEFT_OUT = SoakTest|AllocationFailureDeathTest
+test-arm64:
+	scripts/install-deps.sh deps/cross-arm64.txt
+	$(call CONFIGURE,arm64)
+	cmake --build build-arm64 -j $(JOBS)
+	for cpu in $(ARM64_CPUS); do \
+	  QEMU_CPU=$$cpu ctest --preset arm64 -j $(JOBS) -E '$(ARM64_LEFT_OUT)' || exit 1; \
+	done
 
 # Everything in the tree, built and tested under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer; any report fails its test.

@@ -6,8 +6,10 @@
 
 #include "BenchPlatform.h"
 #include "BenchSizes.h"
+#include "ColourSquareKernel.h"
 #include "HueRowColor.h"
 #include "ReferenceColImg.h"
+#include "StreamFill.h"
 #include "Unit1.h"
 
 namespace huepick::bench {
@@ -28,6 +30,7 @@ void BM_DrawColImg(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   CountPixels(state, std::int64_t{width} * height);
+  state.SetLabel(ColourSquareKernelName());
 }
 BENCHMARK(BM_DrawColImg)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -58,6 +61,22 @@ void BM_Memset(benchmark::State& state) {
   CountPixels(state, std::int64_t{width} * height);
 }
 BENCHMARK(BM_Memset)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same words written past the cache, as the painter writes large
+// pictures: the machine's write floor.
+void BM_StreamFill(benchmark::State& state) {
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  std::uint32_t fill = 0;
+  for (auto _ : state) {
+    StreamFill(pixels.data(), pixels.size(), ++fill);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  CountPixels(state, std::int64_t{width} * height);
+}
+BENCHMARK(BM_StreamFill)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace huepick::bench

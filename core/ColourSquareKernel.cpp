@@ -23,6 +23,7 @@
 #include "ColourSquareKernel.h"
 #include "ColourSquareKernelTesting.h"
 #include "DropColumn.h"
+#include "Rounded64Product.h"
 #include "ScalarColourSquareKernel.h"
 
 HWY_BEFORE_NAMESPACE();
@@ -51,43 +52,111 @@ static_assert(std::endian::native == std::endian::little);
 // settled one further.
 constexpr int kRunSlack = 2;
 
-// Runs are filled a vector at a time from their start; a run's last vector may
-// reach into the next run, which is filled later. Runs within a row are all
-// about as long, so each gets the same number of stores, enough for the
-// longest, and only a longer one takes a loop. No run needs vectors wider than
-// this: they would only write further past it.
-using RunTag = hn::CappedTag<std::uint8_t, 32>;
+// Rows where a level drops every few columns or more often are cheaper to
+// work out column by column than run by run.
+constexpr int kDenseColumnsPerLevel = 8;
 
-int StoresPerRun(const ChannelLevels& levels, int vectorBytes) {
-  const auto longest = static_cast<int>(std::min<std::int64_t>(
-      WholeColumnOf(levels.step) + kRunSlack, std::int64_t{kPlanePadding}));
-  return std::max(1, (longest + vectorBytes - 1) / vectorBytes);
+// Every column on its own: trunc(round64(blend * darken)), a vector of
+// doubles at a time. The double product is that everywhere but where it lands
+// on a whole number, which is rare and settled column by column.
+void FillPlaneByColumns(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+  const hn::ScalableTag<double> d;
+  const hn::Rebind<std::int32_t, decltype(d)> di;
+  const hn::Rebind<std::uint8_t, decltype(d)> du;
+  const auto lanes = static_cast<int>(hn::Lanes(d));
+  const auto darken = hn::Set(d, levels.darken);
+  const auto top = hn::Set(di, levels.top);
+  const auto settle = [&](int from, int end) {
+    for (int c = from; c < end; ++c) {
+      plane[c] =
+          static_cast<std::uint8_t>(levels.top - TruncRounded64Product(levels.blends[c], levels.darken));
+    }
+  };
+  int c = 0;
+  for (; c + lanes <= width; c += lanes) {
+    const auto product = hn::Mul(hn::LoadU(d, levels.blends + c), darken);
+    const auto truncated = hn::DemoteTo(di, product);
+    hn::StoreU(hn::DemoteTo(du, hn::Sub(top, truncated)), du, plane + c);
+    if (!hn::AllFalse(d, hn::Eq(product, hn::PromoteTo(d, truncated)))) {
+      settle(c, c + lanes);
+    }
+  }
+  settle(c, width);
 }
 
-void FillPlane(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+#if HWY_TARGET != HWY_AVX2
+// Runs are filled a vector at a time from their start; a run's last vector may
+// reach into the next run, which is filled later. Runs within a row are all
+// about as long: one store covers each in the denser rows, two in the rest,
+// and only a longer one takes a loop. No run needs vectors wider than this.
+using RunTag = hn::CappedTag<std::uint8_t, 32>;
+
+// A channel drops at most 255 levels along a row.
+constexpr int kMostDrops = 255;
+
+// The drop columns of every level, from their estimates, a vector of them at
+// a time; 0 where an estimate cannot be trusted, which the run fill settles.
+void EstimatedDropColumns(const ChannelLevels& levels, int width, int* columns) {
+  const int count = levels.top - levels.bottom;
+  for (int n = 0; n < count; ++n) {
+    const std::int64_t estimate = levels.estimate + n * levels.step;
+    const auto column = static_cast<int>(WholeColumnOf(estimate)) + 1;
+    columns[n] = IsSafeEstimate(estimate, width) ? column : 0;
+  }
+}
+
+void FillPlaneByRuns(const ChannelLevels& levels, std::uint8_t* plane, int width) {
   const RunTag d;
   const auto vector = static_cast<int>(hn::Lanes(d));
-  const int stores = StoresPerRun(levels, vector);
+  const bool twoStores = WholeColumnOf(levels.step) + kRunSlack > vector;
+  const int reach = twoStores ? 2 * vector : vector;
+  int columns[kMostDrops];
+  EstimatedDropColumns(levels, width, columns);
   const auto one = hn::Set(d, std::uint8_t{1});
   auto dropped = hn::Zero(d);
   int start = 0;
-  std::int64_t estimate = levels.estimate;
-  for (int level = levels.top; level > levels.bottom; --level, estimate += levels.step) {
-    const int column = DropColumn(levels, width, level, estimate);
-    if (column - start > stores * vector) {
-      for (int c = start; c < column; c += vector) {
-        hn::StoreU(dropped, d, plane + c);
+  // The run of `dropped` from `start` up to `column`, which then starts the next.
+  const auto fillRun = [&](int column) {
+    if (column - start > reach) {
+      // Aligned after the first store, so that none splits a cache line.
+      hn::StoreU(dropped, d, plane + start);
+      for (int c = (start & -vector) + vector; c < column; c += vector) {
+        hn::Store(dropped, d, plane + c);
       }
     } else {
-      for (int k = 0; k < stores; ++k) {
-        hn::StoreU(dropped, d, plane + start + k * vector);
+      hn::StoreU(dropped, d, plane + start);
+      if (twoStores) {
+        hn::StoreU(dropped, d, plane + start + vector);
       }
     }
     start = column;
     dropped = hn::Add(dropped, one);
+  };
+  for (int n = 0; n < levels.top - levels.bottom; ++n) {
+    int column = columns[n];
+    if (column == 0) {
+      const std::int64_t estimate = levels.estimate + n * levels.step;
+      column = ExactDropColumn(levels, width, levels.top - n,
+                               static_cast<int>(WholeColumnOf(estimate)) + 1);
+    }
+    fillRun(column);
   }
-  for (int c = start; c < width; c += vector) {
-    hn::StoreU(dropped, d, plane + c);
+  fillRun(width);
+}
+
+#else
+#include "RunsAvx2-inl.h"
+#endif
+
+void FillPlane(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+  if (width < kDenseColumnsPerLevel * (levels.top - levels.bottom)) {
+    FillPlaneByColumns(levels, plane, width);
+  } else {
+#if HWY_TARGET == HWY_AVX2
+    FillPlaneByRunsAvx2(levels, plane, width);
+#else
+    FillPlaneByRuns(levels, plane, width);
+#endif
   }
 }
 
@@ -102,6 +171,59 @@ int UnalignedHead(const std::uint32_t* words, int width) {
   return std::min(head, width);
 }
 
+// The bytes blue, green, red, 0 of `vector` columns, as four vectors of whole
+// words in column order, for storing them one by one. Interleaving works
+// within 128-bit blocks; with the input's words ordered so, the outputs come
+// out in column order.
+template <class D>
+class WordInterleaver {
+ public:
+  explicit WordInterleaver(D d) : m_order(Order(d)) {}
+
+  template <class V, class Store>
+  void operator()(D d, V blue, V green, V red, Store store) const {
+    const hn::Repartition<std::uint16_t, D> d16;
+    const V b = Reorder(d, blue);
+    const V g = Reorder(d, green);
+    const V r = Reorder(d, red);
+    const V zero = hn::Zero(d);
+    const auto bgLow = hn::BitCast(d16, hn::InterleaveLower(d, b, g));
+    const auto bgHigh = hn::BitCast(d16, hn::InterleaveUpper(d, b, g));
+    const auto rLow = hn::BitCast(d16, hn::InterleaveLower(d, r, zero));
+    const auto rHigh = hn::BitCast(d16, hn::InterleaveUpper(d, r, zero));
+    store(0, hn::BitCast(d, hn::InterleaveLower(d16, bgLow, rLow)));
+    store(1, hn::BitCast(d, hn::InterleaveUpper(d16, bgLow, rLow)));
+    store(2, hn::BitCast(d, hn::InterleaveLower(d16, bgHigh, rHigh)));
+    store(3, hn::BitCast(d, hn::InterleaveUpper(d16, bgHigh, rHigh)));
+  }
+
+ private:
+  using D32 = hn::Repartition<std::uint32_t, D>;
+
+  // Output k takes from every block its quarter k, so block j of it must hold
+  // the words k * blocks + j.
+  static auto Order(D d) {
+    const D32 d32;
+    const std::size_t words = hn::Lanes(d32);
+    const std::size_t blocks = words / 4;
+    HWY_ALIGN std::int32_t order[hn::MaxLanes(D32())];
+    for (std::size_t j = 0; j < blocks; ++j) {
+      for (std::size_t k = 0; k < 4; ++k) {
+        order[j * 4 + k] = static_cast<std::int32_t>(k * blocks + j);
+      }
+    }
+    (void)d;
+    return hn::SetTableIndices(d32, order);
+  }
+
+  template <class V>
+  V Reorder(D d, V v) const {
+    return hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(D32(), v), m_order));
+  }
+
+  decltype(Order(D())) m_order;
+};
+
 void Interleave(std::uint32_t first, const std::uint8_t* red, const std::uint8_t* green,
                 const std::uint8_t* blue, std::uint32_t* words, int width, bool stream) {
   const hn::ScalableTag<std::uint8_t> d;
@@ -112,22 +234,23 @@ void Interleave(std::uint32_t first, const std::uint8_t* red, const std::uint8_t
   // 0, so the words are subtracted byte by byte without borrows.
   const auto top = hn::Set(d, static_cast<std::uint8_t>(first));
   const auto zero = hn::Zero(d);
-  // Highway interleaves only into memory; streamed rows go through here.
-  HWY_ALIGN std::uint8_t staged[4 * hn::MaxLanes(d)];
+#if HWY_ARCH_X86
+  const WordInterleaver<decltype(d)> interleave(d);
+#endif
   int c = head;
   for (; c + vector <= width; c += vector) {
     const auto r = hn::Sub(top, hn::LoadU(d, red + c));
     const auto g = hn::Sub(top, hn::LoadU(d, green + c));
     const auto b = hn::Sub(top, hn::LoadU(d, blue + c));
     auto* bytes = reinterpret_cast<std::uint8_t*>(words + c);
+#if HWY_ARCH_X86
+    // Only x86 has streamed stores, and only of whole vectors.
     if (stream) {
-      hn::StoreInterleaved4(b, g, r, zero, d, staged);
-      for (int k = 0; k < 4; ++k) {
-        hn::Stream(hn::Load(d, staged + k * vector), d, bytes + k * vector);
-      }
-    } else {
-      hn::StoreInterleaved4(b, g, r, zero, d, bytes);
+      interleave(d, b, g, r, [&](int k, auto value) { hn::Stream(value, d, bytes + k * vector); });
+      continue;
     }
+#endif
+    hn::StoreInterleaved4(b, g, r, zero, d, bytes);
   }
   InterleaveScalar(first, red, green, blue, words, c, width);
 }
@@ -161,9 +284,15 @@ const char* ColourSquareKernelName() {
 
 namespace testing {
 
-std::vector<ColourSquareKernel> SupportedColourSquareKernels() {
-  return hwy::SupportedAndGeneratedTargets();
+std::vector<ColourSquareKernel> CompiledColourSquareKernels() {
+  std::vector<ColourSquareKernel> kernels;
+  for (std::int64_t targets = HWY_TARGETS; targets != 0; targets &= targets - 1) {
+    kernels.push_back(targets & -targets);
+  }
+  return kernels;
 }
+
+bool CanRun(ColourSquareKernel kernel) { return (hwy::SupportedTargets() & kernel) != 0; }
 
 const char* NameOf(ColourSquareKernel kernel) { return hwy::TargetName(kernel); }
 

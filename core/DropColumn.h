@@ -16,13 +16,15 @@ inline constexpr unsigned kFractionBits = 32;
 // The whole column an estimate lies in.
 constexpr std::int64_t WholeColumnOf(std::int64_t estimate) { return estimate >> kFractionBits; }
 
+// How close to a whole column an estimate may come and still be trusted.
+inline constexpr std::uint32_t kSafeMargin = std::uint32_t{1} << 24U;
+
 // Whether the drop column an estimate gives, the next whole column after it,
-// can be trusted: its real-valued form lies at least 1/256 from a whole column
-// (s = c / width in single precision moves a column by at most
+// can be trusted: its real-valued form lies at least kSafeMargin (1/256) from a
+// whole column (s = c / width in single precision moves a column by at most
 // width * 2^-24 < 0.002, and the estimate is within 1e-6), and the column lies
 // between the first and the last, where the row's ends settle it anyway.
 constexpr bool IsSafeEstimate(std::int64_t estimate, int width) {
-  constexpr std::uint32_t kSafeMargin = std::uint32_t{1} << 24U;
   const auto fraction = static_cast<std::uint32_t>(estimate);
   const std::int64_t whole = WholeColumnOf(estimate);
   return fraction >= kSafeMargin && fraction <= ~kSafeMargin && whole >= 0 && whole <= width - 2;
