@@ -1,14 +1,13 @@
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "StreamFill.cpp"
-#include <hwy/foreach_target.h>  // IWYU pragma: keep
+#include "StreamFill.h"
 
 #include <hwy/cache_control.h>
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
 #include <hwy/highway.h>
 
 #include <cstddef>
 #include <cstdint>
-
-#include "StreamFill.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace huepick::bench::HWY_NAMESPACE {

@@ -9,9 +9,10 @@
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "ColourSquareKernel.cpp"
-#include <hwy/foreach_target.h>  // IWYU pragma: keep
+#include "ColourSquareKernel.h"
 
 #include <hwy/cache_control.h>
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
 #include <hwy/highway.h>
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "ColourSquareKernel.h"
 #include "ColourSquareKernelTesting.h"
 #include "DropColumn.h"
 #include "Rounded64Product.h"
@@ -68,8 +68,8 @@ void FillPlaneByColumns(const ChannelLevels& levels, std::uint8_t* plane, int wi
   const auto top = hn::Set(di, levels.top);
   const auto settle = [&](int from, int end) {
     for (int c = from; c < end; ++c) {
-      plane[c] =
-          static_cast<std::uint8_t>(levels.top - TruncRounded64Product(levels.blends[c], levels.darken));
+      plane[c] = static_cast<std::uint8_t>(levels.top -
+                                           TruncRounded64Product(levels.blends[c], levels.darken));
     }
   };
   int c = 0;

@@ -81,8 +81,7 @@ void ColourSquareRows::PaintRow(int row, std::uint32_t* words) {
     }
   }
   InterleaveColourSquareRow(ScanLinePixel(top, top, top), Plane(m_channelOf[0]),
-                            Plane(m_channelOf[1]), Plane(m_channelOf[2]), words, m_width,
-                            m_stream);
+                            Plane(m_channelOf[1]), Plane(m_channelOf[2]), words, m_width, m_stream);
 }
 
 }  // namespace huepick

@@ -16,8 +16,7 @@ inline void FillLongRunAvx2(std::uint8_t* plane, int from, int to, __m256i dropp
 
 // The run of `dropped` from `start` up to `column`, which then starts the next
 // run: `reach` bytes, one or two vectors, cover most runs; a longer one loops.
-inline void FillRunAvx2(std::uint8_t* plane, int reach, int column, int& start,
-                        __m256i& dropped) {
+inline void FillRunAvx2(std::uint8_t* plane, int reach, int column, int& start, __m256i& dropped) {
   constexpr int kVector = 32;
   if (column - start > reach) {
     FillLongRunAvx2(plane, start, column, dropped);
@@ -38,9 +37,8 @@ inline __m128i DropColumnsAvx2(const ChannelLevels& levels, int width, int level
   const __m256i whole = _mm256_srli_epi64(estimates, kFractionBits);
   // The fraction less the margin is negative, or beyond the span that is left
   // of its range, where IsSafeEstimate fails it.
-  const __m256i fraction =
-      _mm256_sub_epi64(_mm256_and_si256(estimates, _mm256_set1_epi64x(0xFFFFFFFF)),
-                       _mm256_set1_epi64x(kSafeMargin));
+  const __m256i fraction = _mm256_sub_epi64(
+      _mm256_and_si256(estimates, _mm256_set1_epi64x(0xFFFFFFFF)), _mm256_set1_epi64x(kSafeMargin));
   constexpr std::int64_t kSafeSpan = std::int64_t{~kSafeMargin} - kSafeMargin;
   // A negative estimate shifts to a huge whole column and fails the column test.
   const __m256i unsafe =
