@@ -1,21 +1,28 @@
 # The front door: each target installs the Debian packages it needs that are
-# missing, configures, builds and does its job.
+# missing, configures, builds and does its job. deps/build*.txt is what building
+# and running the program needs, deps/test*.txt what the tests add and
+# deps/bench*.txt what the benchmarks add.
 JOBS ?= $(shell nproc)
-WERROR := $(if $(CI),ON,OFF)
-CONFIGURE = cmake --preset $(1) -DHUEPICK_WERROR=$(WERROR)
+# .ci/run sets it to ON: CI builds with warnings as errors.
+WARNINGS_AS_ERRORS ?= OFF
+CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 
-.PHONY: run test core-test test-arm64 sanitize fuzz bench tidy deps-run deps-test format format-check
+.PHONY: run test core-test test-arm64 sanitize fuzz bench tidy deps-run deps-test deps-bench format format-check
 
 deps-run:
 	scripts/install-deps.sh deps/build*.txt
 
 deps-test:
-	scripts/install-deps.sh deps/build*.txt deps/test*.txt
+	scripts/install-deps.sh deps/build*.txt deps/test*.txt deps/bench*.txt
 
+deps-bench:
+	scripts/install-deps.sh deps/build*.txt deps/bench*.txt
+
+# The program alone, as shipped: no tests, no benchmarks.
 run: deps-run
-	$(call CONFIGURE,dev)
-	cmake --build build -j $(JOBS)
-	build/bin/huepick
+	$(call CONFIGURE,release)
+	cmake --build build-release -j $(JOBS)
+	build-release/bin/huepick
 
 test: deps-test
 	$(call CONFIGURE,dev)
@@ -23,11 +30,12 @@ test: deps-test
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) fuzz
 
-# The Debian package, build/huepick_<version>_<arch>.deb, for `apt install ./build/huepick_*.deb`.
+# The Debian package, build-release/huepick_<version>_<arch>.deb, for
+# `apt install ./build-release/huepick_*.deb`.
 .PHONY: package
 package: deps-run
-	$(call CONFIGURE,dev)
-	cmake --build build -j $(JOBS) --target package
+	$(call CONFIGURE,release)
+	cmake --build build-release -j $(JOBS) --target package
 
 # Proves the core needs no Qt: configured and tested without the window.
 core-test: deps-test
@@ -65,32 +73,33 @@ sanitize: deps-test
 
 # A bounded libFuzzer run of the picker's event handling (clang), starting
 # from the committed corpus; new inputs it finds stay in build-fuzz/corpus,
-# and an input that fails is saved in build-fuzz/ as crash-* or timeout-*.
+# and an input that fails is saved in build-fuzz/artifacts/ as crash-* or
+# timeout-*, for `build/bin/core_picker_fuzz_replay build-fuzz/artifacts/crash-...`.
 FUZZ_SECONDS ?= 45
 fuzz: deps-test
 	$(call CONFIGURE,fuzz)
 	cmake --build build-fuzz --target core_picker_fuzzer -j $(JOBS)
-	mkdir -p build-fuzz/corpus
+	mkdir -p build-fuzz/corpus build-fuzz/artifacts
 	build-fuzz/bin/core_picker_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=20 \
-	  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+	  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ \
 	  build-fuzz/corpus tests/fuzz/corpus
 
-# The shipped build (Release, default x86-64 target), medians of five runs.
+# The shipped build (Release, default x86-64 target) with the benchmarks, medians of five runs.
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-bench: deps-run
-	$(call CONFIGURE,release)
-	cmake --build build-release -j $(JOBS) --target huepick-bench
-	build-release/bin/huepick-bench $(BENCH_ARGS)
+bench: deps-bench
+	$(call CONFIGURE,bench)
+	cmake --build build-bench -j $(JOBS) --target huepick-bench
+	build-bench/bin/huepick-bench $(BENCH_ARGS)
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
 format:
 	scripts/install-deps.sh deps/test-lint.txt
-	clang-format -i $(SOURCES)
+	clang-format-14 -i $(SOURCES)
 
 format-check:
 	scripts/install-deps.sh deps/test-lint.txt
-	clang-format --dry-run --Werror $(SOURCES)
+	clang-format-14 --dry-run --Werror $(SOURCES)
 
 # clang-tidy over our own sources with the checks in .clang-tidy; any finding fails.
 tidy: deps-test

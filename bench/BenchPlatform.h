@@ -21,8 +21,8 @@ class BenchPlatform final : public PickerPlatform {
   ControlSize ColImgSize() const override { return m_colImgSize; }
   PictureSurface& HueImgPicture() override { return m_huePicture; }
   PictureSurface& ColImgPicture() override { return m_colPicture; }
-  void SetFGColorPanelColor(TColor /*color*/) override {}
-  void SetBGColorPanelColor(TColor /*color*/) override {}
+  void SetFGColorPanelColor(TColor /*colour*/) override {}
+  void SetBGColorPanelColor(TColor /*colour*/) override {}
   void SetLabel2Caption(const std::string& caption) override { m_caption = caption; }
   void RepaintColImg() override {}
   void SetDoubleBuffered(bool /*on*/) override {}

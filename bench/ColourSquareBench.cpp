@@ -7,7 +7,7 @@
 #include "BenchPlatform.h"
 #include "BenchSizes.h"
 #include "ColourSquareKernel.h"
-#include "HueRowColor.h"
+#include "HueRowColour.h"
 #include "ReferenceColImg.h"
 #include "StreamFill.h"
 #include "Unit1.h"
@@ -17,7 +17,7 @@ namespace {
 
 // A drag down the stored 256-row bar: each painting gets the next hue, so the
 // figure is the average over the bar rather than one lucky hue.
-TColor DragHue(std::int64_t step) { return HueRowColor(static_cast<int>((step * 7) % 256), 256); }
+TColor DragHue(std::int64_t step) { return HueRowColour(static_cast<int>((step * 7) % 256), 256); }
 
 void BM_DrawColImg(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));

@@ -1,4 +1,4 @@
-#include "HueRowColor.h"
+#include "HueRowColour.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -8,7 +8,7 @@ void TMain::DrawHueImg() {
   PictureSurface& picture = m_platform.HueImgPicture();
   picture.GrowToAtLeast(size.Width, size.Height);
   for (int y = 0; y < size.Height; ++y) {
-    picture.SetPenColor(HueRowColor(y, size.Height));
+    picture.SetPenColor(HueRowColour(y, size.Height));
     picture.MoveTo(0, y);
     picture.LineTo(size.Width, y);
   }

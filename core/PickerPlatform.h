@@ -30,8 +30,8 @@ class PickerPlatform {
   virtual PictureSurface& ColImgPicture() = 0;
 
   // Setting the colour a swatch already has does nothing.
-  virtual void SetFGColorPanelColor(TColor color) = 0;
-  virtual void SetBGColorPanelColor(TColor color) = 0;
+  virtual void SetFGColorPanelColor(TColor colour) = 0;
+  virtual void SetBGColorPanelColor(TColor colour) = 0;
 
   virtual void SetLabel2Caption(const std::string& caption) = 0;
 

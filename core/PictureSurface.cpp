@@ -76,9 +76,9 @@ const std::uint32_t* PictureSurface::ScanLine(int row) const {
 
 TColor PictureSurface::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
-    return clInvalidColor;
+    return clInvalidColour;
   }
-  return ColorOfScanLinePixel(m_pixels[static_cast<std::size_t>(y) * m_width + x]);
+  return ColourOfScanLinePixel(m_pixels[static_cast<std::size_t>(y) * m_width + x]);
 }
 
 void PictureSurface::MoveTo(int x, int y) {

@@ -57,10 +57,10 @@ class PictureSurface {
   // the picture grows.
   [[nodiscard]] const std::uint32_t* Bits() const { return m_pixels.data(); }
 
-  // The colour at (x, y), or clInvalidColor where the picture has no pixel.
+  // The colour at (x, y), or clInvalidColour where the picture has no pixel.
   [[nodiscard]] TColor Pixel(int x, int y) const;
 
-  void SetPenColor(TColor color) { m_penWord = ScanLinePixelOf(color); }
+  void SetPenColor(TColor colour) { m_penWord = ScanLinePixelOf(colour); }
   void MoveTo(int x, int y);
   // Draws from the pen position towards (x, y), leaving (x, y) itself
   // unpainted, and tells the owner that the picture changed.

@@ -11,13 +11,13 @@ using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clWhite = 0x00FFFFFF;
 // What a pixel read answers where the picture has no pixel.
-inline constexpr TColor clInvalidColor = 0xFFFFFFFF;
+inline constexpr TColor clInvalidColour = 0xFFFFFFFF;
 
 constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFFU); }
 constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8U) & 0xFFU); }
 constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16U) & 0xFFU); }
 
-constexpr TColor MakeColor(int red, int green, int blue) {
+constexpr TColor MakeColour(int red, int green, int blue) {
   return static_cast<TColor>(red) | (static_cast<TColor>(green) << 8U) |
          (static_cast<TColor>(blue) << 16U);
 }
@@ -33,9 +33,9 @@ constexpr std::uint32_t ScanLinePixelOf(TColor c) {
   return ScanLinePixel(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
-constexpr TColor ColorOfScanLinePixel(std::uint32_t word) {
-  return MakeColor(static_cast<int>((word >> 16U) & 0xFFU), static_cast<int>((word >> 8U) & 0xFFU),
-                   static_cast<int>(word & 0xFFU));
+constexpr TColor ColourOfScanLinePixel(std::uint32_t word) {
+  return MakeColour(static_cast<int>((word >> 16U) & 0xFFU), static_cast<int>((word >> 8U) & 0xFFU),
+                    static_cast<int>(word & 0xFFU));
 }
 
 }  // namespace huepick

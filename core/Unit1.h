@@ -1,29 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "MouseState.h"
 #include "PickerPlatform.h"
 #include "TColor.h"
+#include "TObject.h"
+#include "TShiftState.h"
 
 namespace huepick {
-
-// What raised an event. The picker's handlers never look at it.
-class TObject {
- public:
-  TObject() = default;
-  TObject(const TObject&) = delete;
-  TObject& operator=(const TObject&) = delete;
-  virtual ~TObject() = default;
-};
 
 // The hue-bar row of the last accepted hue selection, counted from the top.
 // Module-wide rather than a member: it outlives nothing and nobody else owns it.
 extern std::int32_t LastHueY;
-
-// Hue stops of the bar, from top to bottom.
-extern const std::array<TColor, 7> HueColors;
 
 // The picker's main window logic: event handlers and the two painters.
 class TMain : public TObject {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include "ErrorReport.h"
 
 namespace huepick {
 
 // The application object: a stable name for window-manager rules to match,
-// the "MAINICON" icon, and the report for errors that escape a handler.
+// the "MAINICON" icon, the report for errors that escape a handler, and the
+// translation of the accessible texts into the user's language.
 class Application final : public QApplication {
   Q_OBJECT
 
@@ -16,8 +19,13 @@ class Application final : public QApplication {
 
   [[nodiscard]] ErrorReport& Errors() { return m_errors; }
 
+  // Translates what windows made from now on tell assistive technology; a
+  // language without a translation gets the English source texts.
+  void UseLanguageOf(const QLocale& locale);
+
  private:
   ErrorReport m_errors;
+  QTranslator m_translator;
 };
 
 }  // namespace huepick

@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include <QAccessible>
@@ -8,11 +7,13 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "AccessibleFactory.h"
+#include "CopyShortcuts.h"
+#include "DeviceGeometry.h"
 #include "MinimumClientSize.h"
 #include "MouseEventState.h"
 #include "SwatchPanel.h"
 #include "TickCount.h"
-#include "ValueAccessible.h"
 #include "ValueLabel.h"
 #include "ui_MainWindow.h"
 
@@ -34,8 +35,9 @@ Handler Resolve(const QObject& object, const char* event,
   return found->second;
 }
 
-QPoint Floor(QPointF point) {
-  return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
+ControlSize DeviceSizeOf(const QWidget& control) {
+  const QRect device = DeviceRect(control);
+  return {device.width(), device.height()};
 }
 
 }  // namespace
@@ -44,11 +46,12 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
     : m_ui(std::make_unique<Ui::MainWindow>()),
       m_errors(errors),
       m_main(*this),
-      m_router([this](QPointF globalPosition) { return PictureAt(globalPosition); }) {
-  QAccessible::installFactory(&ValueAccessibleFactory);
+      m_router([this](QPointF devicePosition) { return PictureAt(devicePosition); }) {
+  QAccessible::installFactory(&AccessibleFactory);
   m_ui->setupUi(this);
   ApplyStoredSettings();
   BindEvents();
+  AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }
@@ -79,6 +82,9 @@ void MainWindow::ApplyStoredSettings() {
   m_scrollBar = new QScrollBar(Qt::Horizontal, this);
   m_scrollBar->setObjectName(QStringLiteral("HorzScrollBar"));
   m_scrollBar->setFocusPolicy(Qt::NoFocus);
+  m_scrollBar->setAccessibleName(tr("Horizontal scrolling"));
+  m_scrollBar->setAccessibleDescription(
+      tr("Shown while the window is too narrow for all of its controls."));
   m_scrollBar->hide();
   connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainWindow::Scrolled);
 }
@@ -117,25 +123,23 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
   }
 }
 
-ControlSize MainWindow::HueImgSize() const {
-  return {m_ui->HueImg->width(), m_ui->HueImg->height()};
-}
+// In device pixels, so the pictures are painted for the pixels they cover on
+// the screen, at any scale.
+ControlSize MainWindow::HueImgSize() const { return DeviceSizeOf(*m_ui->HueImg); }
 
-ControlSize MainWindow::ColImgSize() const {
-  return {m_ui->ColImg->width(), m_ui->ColImg->height()};
-}
+ControlSize MainWindow::ColImgSize() const { return DeviceSizeOf(*m_ui->ColImg); }
 
 PictureSurface& MainWindow::HueImgPicture() { return m_ui->HueImg->Picture(); }
 
 PictureSurface& MainWindow::ColImgPicture() { return m_ui->ColImg->Picture(); }
 
-void MainWindow::SetFGColorPanelColor(TColor color) { m_ui->FGColorPanel->SetColor(color); }
+void MainWindow::SetFGColorPanelColor(TColor colour) { m_ui->FGColorPanel->SetColor(colour); }
 
-void MainWindow::SetBGColorPanelColor(TColor color) { m_ui->BGColorPanel->SetColor(color); }
+void MainWindow::SetBGColorPanelColor(TColor colour) { m_ui->BGColorPanel->SetColor(colour); }
 
 void MainWindow::SetLabel2Caption(const std::string& caption) {
   const QString text = QString::fromStdString(caption);
-  m_ui->Label2->SetCaption(text, text + QStringLiteral(" ms"));
+  m_ui->Label2->SetCaption(text, tr("%1 ms").arg(text));
 }
 
 // Before the window is shown, there is nothing on the screen to repaint.
@@ -157,14 +161,31 @@ void MainWindow::showEvent(QShowEvent* event) {
   // window manager has applied a start request such as maximised, so the
   // first OnResize sees the size the window is shown at.
   windowHandle()->installEventFilter(this);
+  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::ScreenChanged,
+          Qt::UniqueConnection);
+  ScreenChanged(windowHandle()->screen());
+}
+
+void MainWindow::ScreenChanged(QScreen* screen) {
+  disconnect(m_screenScale);
+  if (screen != nullptr) {
+    // The scale follows the screen's logical dots per inch.
+    m_screenScale = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                            &MainWindow::ResizeIfDeviceSizesChanged);
+  }
+  ResizeIfDeviceSizesChanged();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle()) {
-    if (event->type() == QEvent::Expose && !m_exposed && windowHandle()->isExposed()) {
-      m_exposed = true;
-      UpdateMinimumSize();
-      ClientSizeChanged();
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+      if (!m_exposed) {
+        m_exposed = true;
+        UpdateMinimumSize();
+        ClientSizeChanged();
+      }
+      // A change of scale reaches the window as an exposure at the latest.
+      ResizeIfDeviceSizesChanged();
     }
     return false;
   }
@@ -173,7 +194,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-      DeliverMouse(*static_cast<QMouseEvent*>(event));
+      DeliverMouse(*static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
       return true;
     default:
       return false;
@@ -205,8 +226,17 @@ void MainWindow::UpdateMinimumSize() {
 
 void MainWindow::ClientSizeChanged() {
   m_layout.Apply(ClientSize(), m_scrollX);
+  m_resizedHueImg = DeviceRect(*m_ui->HueImg).size();
+  m_resizedColImg = DeviceRect(*m_ui->ColImg).size();
   Raise(m_onResize);
   UpdateScrollBar();
+}
+
+void MainWindow::ResizeIfDeviceSizesChanged() {
+  if (m_exposed && (DeviceRect(*m_ui->HueImg).size() != m_resizedHueImg ||
+                    DeviceRect(*m_ui->ColImg).size() != m_resizedColImg)) {
+    ClientSizeChanged();
+  }
 }
 
 void MainWindow::UpdateScrollBar() {
@@ -238,27 +268,37 @@ void MainWindow::PlaceScrollBar() {
 void MainWindow::Scrolled(int position) {
   m_scrollX = position;
   m_layout.Apply(ClientSize(), m_scrollX);
+  ResizeIfDeviceSizesChanged();
 }
 
-PictureView* MainWindow::PictureAt(QPointF globalPosition) const {
-  return qobject_cast<PictureView*>(childAt(Floor(mapFromGlobal(globalPosition))));
+// What the screen shows there decides, so a device pixel belongs to the
+// control that painted it, at any scale.
+PictureView* MainWindow::PictureAt(QPointF devicePosition) const {
+  const QPoint pixel = DevicePixelAt(devicePosition);
+  for (const auto& [picture, binding] : m_mouseBindings) {
+    if (picture->isVisible() && DeviceRect(*picture).contains(pixel)) {
+      return picture;
+    }
+  }
+  return nullptr;
 }
 
-void MainWindow::mousePressEvent(QMouseEvent* event) { DeliverMouse(*event); }
+void MainWindow::mousePressEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }
 
-void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) { DeliverMouse(*event); }
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }
 
-void MainWindow::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(*event); }
+void MainWindow::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }
 
-void MainWindow::mouseReleaseEvent(QMouseEvent* event) { DeliverMouse(*event); }
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }
 
-void MainWindow::DeliverMouse(const QMouseEvent& event) {
-  PictureView* target = m_router.Route(event);
+void MainWindow::DeliverMouse(const QWidget& receiver, const QMouseEvent& event) {
+  const QPointF devicePosition = DevicePositionOf(receiver, event);
+  PictureView* target = m_router.Route(event, devicePosition);
   if (target == nullptr) {
     return;
   }
   const MouseBinding& binding = m_mouseBindings.at(target);
-  const QPoint at = Floor(target->mapFromGlobal(event.globalPosition()));
+  const QPoint at = DevicePixelAt(devicePosition - DeviceRect(*target).topLeft());
   const TShiftState shift = ShiftStateOf(event);
   if (event.type() == QEvent::MouseMove) {
     if (binding.onMouseMove != nullptr) {

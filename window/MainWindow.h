@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -42,8 +43,8 @@ class MainWindow final : public QWidget, public PickerPlatform {
   [[nodiscard]] ControlSize ColImgSize() const override;
   PictureSurface& HueImgPicture() override;
   PictureSurface& ColImgPicture() override;
-  void SetFGColorPanelColor(TColor color) override;
-  void SetBGColorPanelColor(TColor color) override;
+  void SetFGColorPanelColor(TColor colour) override;
+  void SetBGColorPanelColor(TColor colour) override;
   void SetLabel2Caption(const std::string& caption) override;
   void RepaintColImg() override;
   void SetDoubleBuffered(bool on) override;
@@ -77,18 +78,26 @@ class MainWindow final : public QWidget, public PickerPlatform {
   // Runs one handler; an error that escapes it is reported and goes no further.
   void Guarded(const std::function<void()>& handler);
   void ClientSizeChanged();
+  // Runs the resize handling when a picture would now be painted at another
+  // device size: after scrolling at a fractional scale, or on another scale.
+  void ResizeIfDeviceSizesChanged();
+  void ScreenChanged(QScreen* screen);
   void UpdateScrollBar();
   void PlaceScrollBar();
   void Scrolled(int position);
   void UpdateMinimumSize();
-  void DeliverMouse(const QMouseEvent& event);
-  [[nodiscard]] PictureView* PictureAt(QPointF globalPosition) const;
+  void DeliverMouse(const QWidget& receiver, const QMouseEvent& event);
+  [[nodiscard]] PictureView* PictureAt(QPointF devicePosition) const;
 
   std::unique_ptr<Ui::MainWindow> m_ui;
   ErrorReport& m_errors;
   TMain m_main;
   AnchorLayout m_layout;
   MouseRouter m_router;
+  // The pictures' device sizes the last resize handling painted.
+  QSize m_resizedHueImg;
+  QSize m_resizedColImg;
+  QMetaObject::Connection m_screenScale;
   QScrollBar* m_scrollBar = nullptr;
   bool m_scrollBarShown = false;
   int m_scrollX = 0;
@@ -97,7 +106,7 @@ class MainWindow final : public QWidget, public PickerPlatform {
   QSize m_outerMinimum;
   NotifyEvent m_onCreate = nullptr;
   NotifyEvent m_onResize = nullptr;
-  std::map<const PictureView*, MouseBinding> m_mouseBindings;
+  std::map<PictureView*, MouseBinding> m_mouseBindings;
 };
 
 }  // namespace huepick

@@ -2,7 +2,7 @@
 
 namespace huepick {
 
-PictureView* MouseRouter::Route(const QMouseEvent& event) {
+PictureView* MouseRouter::Route(const QMouseEvent& event, QPointF devicePosition) {
   // A release that never arrived, say because a modal report took it, ends
   // the capture as well.
   if (!event.buttons().testFlag(Qt::LeftButton)) {
@@ -12,7 +12,7 @@ PictureView* MouseRouter::Route(const QMouseEvent& event) {
   switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-      PictureView* target = m_leftCaptured ? m_captor.data() : m_pictureAt(event.globalPosition());
+      PictureView* target = m_leftCaptured ? m_captor.data() : m_pictureAt(devicePosition);
       if (event.button() == Qt::LeftButton) {
         m_leftCaptured = true;
         m_captor = target;
@@ -20,7 +20,7 @@ PictureView* MouseRouter::Route(const QMouseEvent& event) {
       return target;
     }
     case QEvent::MouseMove:
-      return m_leftCaptured ? m_captor.data() : m_pictureAt(event.globalPosition());
+      return m_leftCaptured ? m_captor.data() : m_pictureAt(devicePosition);
     default:
       return nullptr;
   }

@@ -17,12 +17,14 @@ namespace huepick {
 // own grab, which any button starts, does not decide anything here.
 class MouseRouter {
  public:
-  using PictureAt = std::function<PictureView*(QPointF globalPosition)>;
+  // The control shown at a point of the window, in device pixels.
+  using PictureAt = std::function<PictureView*(QPointF devicePosition)>;
 
   explicit MouseRouter(PictureAt pictureAt) : m_pictureAt(std::move(pictureAt)) {}
 
   // The control that gets the event, or nullptr. Releases reach none.
-  [[nodiscard]] PictureView* Route(const QMouseEvent& event);
+  // `devicePosition` is where the event happened in the window, in device pixels.
+  [[nodiscard]] PictureView* Route(const QMouseEvent& event, QPointF devicePosition);
 
  private:
   PictureAt m_pictureAt;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "DeviceGeometry.h"
+
 namespace huepick {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
@@ -23,8 +25,15 @@ void PictureView::paintEvent(QPaintEvent* /*event*/) {
     m_view = QImage(bits, m_picture.Width(), m_picture.Height(),
                     static_cast<qsizetype>(m_picture.Width()) * 4, QImage::Format_RGB32);
   }
+  // One picture pixel to one device pixel, the picture's first on the control's
+  // first device pixel, whatever the scale: nothing is resampled.
+  const qreal ratio = devicePixelRatioF();
+  m_view.setDevicePixelRatio(ratio);
+  const QPoint device = DeviceRect(*this).topLeft();
+  const QPoint logical = mapTo(window(), QPoint(0, 0));
   QPainter painter(this);
-  painter.drawImage(0, 0, m_view);
+  painter.drawImage(QPointF(device.x() / ratio - logical.x(), device.y() / ratio - logical.y()),
+                    m_view);
 }
 
 }  // namespace huepick

@@ -4,12 +4,12 @@
 #include <QWidget>
 
 #include "PictureSurface.h"
-#include "Unit1.h"
+#include "TObject.h"
 
 namespace huepick {
 
-// An image control: shows its picture at the picture's own size from the
-// top-left corner, cut off at the control's edges. Where the picture does not
+// An image control: shows its picture at the picture's own size in device
+// pixels from the top-left corner, cut off at the control's edges. Where the picture does not
 // reach, the window's background shows through.
 class PictureView final : public QWidget, public TObject {
   Q_OBJECT

@@ -1,7 +1,14 @@
 #include "SwatchPanel.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include "ColourDrag.h"
+#include "ColourText.h"
+#include "SwatchMenu.h"
 
 namespace huepick {
 
@@ -10,36 +17,40 @@ SwatchPanel::SwatchPanel(QWidget* parent) : QWidget(parent) {
   setToolTip(AccessibleValue());
 }
 
-void SwatchPanel::SetColor(TColor color) {
-  if (color == m_color) {
+void SwatchPanel::SetColor(TColor colour) {
+  if (colour == m_colour) {
     return;
   }
-  m_color = color;
+  const QString told = AccessibleValue();
+  m_colour = colour;
   const QString value = AccessibleValue();
   setToolTip(value);
   update();
-  QAccessibleValueChangeEvent event(this, value);
-  QAccessible::updateAccessibility(&event);
+  // The name tells the value; a colour that looks the same is no news to announce.
+  if (value != told) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
-void SwatchPanel::SetQColor(const QColor& color) {
-  SetColor(MakeColor(color.red(), color.green(), color.blue()));
+void SwatchPanel::SetQColor(const QColor& colour) {
+  SetColor(MakeColour(colour.red(), colour.green(), colour.blue()));
 }
 
-QColor SwatchPanel::ShownColor() const {
-  if (m_color == clInvalidColor) {
+QColor SwatchPanel::ShownColour() const {
+  if (m_colour == clInvalidColour) {
     return palette().color(QPalette::Window);
   }
-  return {RedOf(m_color), GreenOf(m_color), BlueOf(m_color)};
+  return {RedOf(m_colour), GreenOf(m_colour), BlueOf(m_colour)};
 }
 
-QString SwatchPanel::AccessibleValue() const { return ShownColor().name(QColor::HexRgb).toUpper(); }
+QString SwatchPanel::AccessibleValue() const { return HexText(ShownColour()); }
 
 void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const int w = width();
   const int h = height();
-  painter.fillRect(1, 1, w - 2, h - 2, ShownColor());
+  painter.fillRect(1, 1, w - 2, h - 2, ShownColour());
   // A lowered bevel: shadow along the top and left, light along the bottom
   // and right, the light edges overlapping the shadow at the two far corners.
   const QColor shadow = palette().color(QPalette::Dark);
@@ -48,6 +59,37 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(0, 0, 1, h - 1, shadow);
   painter.fillRect(w - 1, 0, 1, h, light);
   painter.fillRect(0, h - 1, w, 1, light);
+}
+
+// The press and the moves go on to the window as well, which holds the
+// pointer for no picture while the left button is down, as before.
+void SwatchPanel::mousePressEvent(QMouseEvent* event) {
+  m_dragStart.reset();
+  if (event->button() == Qt::LeftButton) {
+    m_dragStart = event->position().toPoint();
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void SwatchPanel::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_dragStart || !event->buttons().testFlag(Qt::LeftButton)) {
+    m_dragStart.reset();
+    event->ignore();
+    return;
+  }
+  const QPoint start = *m_dragStart;
+  if ((event->position().toPoint() - start).manhattanLength() < QApplication::startDragDistance()) {
+    event->ignore();
+    return;
+  }
+  m_dragStart.reset();
+  DragColour(*this, ShownColour(), start);
+}
+
+void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
+  auto* menu = new SwatchMenu(ShownColour(), this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace huepick

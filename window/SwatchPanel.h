@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QColor>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -9,33 +12,39 @@
 namespace huepick {
 
 // A colour swatch: a 1-pixel lowered frame around an interior filled with
-// its colour. It has no caption and never takes the focus.
+// its colour. It has no caption and never takes the focus. Its shown colour
+// can be dragged out with the left button and copied from its context menu.
 class SwatchPanel final : public QWidget {
   Q_OBJECT
   // As the stored window description gives it.
-  Q_PROPERTY(QColor color READ ShownColor WRITE SetQColor)
+  Q_PROPERTY(QColor color READ ShownColour WRITE SetQColor)
   Q_PROPERTY(QString accessibleValue READ AccessibleValue)
 
  public:
   explicit SwatchPanel(QWidget* parent = nullptr);
 
-  [[nodiscard]] TColor Color() const { return m_color; }
+  [[nodiscard]] TColor Color() const { return m_colour; }
   // Setting the colour the swatch already has does nothing.
-  void SetColor(TColor color);
+  void SetColor(TColor colour);
 
   // What the interior shows: the colour itself, or the window's background
-  // for clInvalidColor, which is what a pick off the picture saw there.
-  [[nodiscard]] QColor ShownColor() const;
+  // for clInvalidColour, which is what a pick off the picture saw there.
+  [[nodiscard]] QColor ShownColour() const;
   // The shown colour as #RRGGBB.
   [[nodiscard]] QString AccessibleValue() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void SetQColor(const QColor& color);
+  void SetQColor(const QColor& colour);
 
-  TColor m_color = clBlack;
+  TColor m_colour = clBlack;
+  // Where the left press that may become a drag went down.
+  std::optional<QPoint> m_dragStart;
 };
 
 }  // namespace huepick

@@ -6,21 +6,11 @@
 namespace huepick {
 
 QString ValueAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Value) {
-    return widget()->property("accessibleValue").toString();
+  if (t != QAccessible::Name) {
+    return QAccessibleWidget::text(t);
   }
-  return QAccessibleWidget::text(t);
-}
-
-QAccessibleInterface* ValueAccessibleFactory(const QString& className, QObject* object) {
-  // Both classes are widgets, so the object is one when the name matches.
-  if (className == u"huepick::SwatchPanel") {
-    return new ValueAccessible(static_cast<QWidget*>(object), QAccessible::Graphic);
-  }
-  if (className == u"huepick::ValueLabel") {
-    return new ValueAccessible(static_cast<QWidget*>(object), QAccessible::StaticText);
-  }
-  return nullptr;
+  // The stored name says what the control is, the "accessibleValue" property what it shows.
+  return QAccessibleWidget::text(t) + u' ' + widget()->property("accessibleValue").toString();
 }
 
 }  // namespace huepick

@@ -5,16 +5,15 @@
 
 namespace huepick {
 
-// Tells the "accessibleValue" property of a swatch or a value label as the
-// control's accessible value.
+// A control whose accessible name ends in the value it shows, "Foreground
+// colour #1A2B3C" or "Render time 12 ms": Qt's AT-SPI bridge passes on no
+// text value for an image or a label, and the name is what every screen
+// reader speaks. The control raises NameChanged when that value changes.
 class ValueAccessible final : public QAccessibleWidget {
  public:
   ValueAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
   [[nodiscard]] QString text(QAccessible::Text t) const override;
 };
-
-// For QAccessible::installFactory.
-QAccessibleInterface* ValueAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace huepick

@@ -12,7 +12,8 @@ void ValueLabel::SetCaption(const QString& caption, const QString& value) {
     return;
   }
   m_value = value;
-  QAccessibleValueChangeEvent event(this, value);
+  // The name tells the value (ValueAccessible).
+  QAccessibleEvent event(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }
 

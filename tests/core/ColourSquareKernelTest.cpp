@@ -82,9 +82,9 @@ TEST_P(WholeSquareTest, EveryPixelMatchesTheModel) {
   }
 }
 
-constexpr TColor kRed = MakeColor(255, 0, 0);
-constexpr TColor kAzure = MakeColor(0, 5, 255);
-constexpr TColor kMixed = MakeColor(1, 128, 254);
+constexpr TColor kRed = MakeColour(255, 0, 0);
+constexpr TColor kAzure = MakeColour(0, 5, 255);
+constexpr TColor kMixed = MakeColour(1, 128, 254);
 
 // Widths around the vector and cache-line sizes, so rows start and end at
 // every alignment; sizes above 1024, where only the 64-bit rule binds; and
@@ -101,16 +101,16 @@ const SquareCase kSquares[] = {
     {"Width65", kMixed, 65, 4},
     {"Width255", kRed, 255, 5},
     {"Width257", kMixed, 257, 3},
-    {"Stored256", MakeColor(77, 255, 0), 256, 256},
-    {"GreyHue", MakeColor(90, 90, 90), 100, 40},
+    {"Stored256", MakeColour(77, 255, 0), 256, 256},
+    {"GreyHue", MakeColour(90, 90, 90), 100, 40},
     {"BlackHue", clBlack, 70, 50},
     {"WhiteHue", clWhite, 70, 20},
     {"Wide1031", kMixed, 1031, 37},
     {"Wide2049", kAzure, 2049, 9},
-    {"Wide4K", MakeColor(255, 0, 99), 3759, 12},
+    {"Wide4K", MakeColour(255, 0, 99), 3759, 12},
     {"Tall2089", kMixed, 17, 2089},
     {"Column1500", kRed, 1, 1500},
-    {"Streamed", MakeColor(255, 200, 0), 2053, 1023},
+    {"Streamed", MakeColour(255, 200, 0), 2053, 1023},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, WholeSquareTest,
@@ -133,7 +133,7 @@ TEST_P(LargeSquareRowTest, SampledRowsMatchTheModel) {
   for (const int r : sampled) {
     rows.PaintRow(r, words.data());
     for (int c = 0; c < square.width; ++c) {
-      ASSERT_EQ(ColorOfScanLinePixel(words[static_cast<std::size_t>(c)]),
+      ASSERT_EQ(ColourOfScanLinePixel(words[static_cast<std::size_t>(c)]),
                 ModelSquarePixel(square.hue, c, square.width, r, square.height))
           << "at (" << c << ", " << r << ")";
     }
@@ -141,9 +141,9 @@ TEST_P(LargeSquareRowTest, SampledRowsMatchTheModel) {
 }
 
 const SquareCase kLargeSquares[] = {
-    {"Maximised4K", MakeColor(255, 0, 142), 3759, 2089},
+    {"Maximised4K", MakeColour(255, 0, 142), 3759, 2089},
     {"Maximised4KRed", kRed, 3759, 2089},
-    {"WidestPicture", MakeColor(3, 255, 0), 32767, 8192},
+    {"WidestPicture", MakeColour(3, 255, 0), 32767, 8192},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, LargeSquareRowTest,
@@ -192,16 +192,16 @@ TEST_P(NearWholeTest, ChannelFollowsTheSixtyFourBitRounding) {
   ASSERT_EQ(ModelSquareChannel(near.x, near.c, near.width, near.r, near.height), expected);
 
   // WHEN the row is painted, with the case's channel as red and as blue
-  ColourSquareRows rows(MakeColor(near.x, 255, near.x), near.width, near.height);
+  ColourSquareRows rows(MakeColour(near.x, 255, near.x), near.width, near.height);
   std::vector<std::uint32_t> words(static_cast<std::size_t>(near.width));
   rows.PaintRow(near.r, words.data());
 
   // THEN both channels follow the 64-bit rounding, and so do their neighbours
-  const TColor pixel = ColorOfScanLinePixel(words[static_cast<std::size_t>(near.c)]);
+  const TColor pixel = ColourOfScanLinePixel(words[static_cast<std::size_t>(near.c)]);
   EXPECT_EQ(RedOf(pixel), expected);
   EXPECT_EQ(BlueOf(pixel), expected);
   for (int c = std::max(0, near.c - 40); c < std::min(near.width, near.c + 40); ++c) {
-    EXPECT_EQ(RedOf(ColorOfScanLinePixel(words[static_cast<std::size_t>(c)])),
+    EXPECT_EQ(RedOf(ColourOfScanLinePixel(words[static_cast<std::size_t>(c)])),
               ModelSquareChannel(near.x, c, near.width, near.r, near.height))
         << "column " << c;
   }

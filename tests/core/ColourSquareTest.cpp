@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
+#include "ScopedLastHueY.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -13,14 +15,11 @@ using testing::FakePlatform;
 using testing::ModelSquareChannel;
 using testing::ModelSquarePixel;
 
-constexpr TColor kRed = MakeColor(255, 0, 0);
+constexpr TColor kRed = MakeColour(255, 0, 0);
 
 class ColourSquareFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LastHueY = 0;
-    platform.colPicture.SetPixelFormat(pf32bit);
-  }
+  void SetUp() override { platform.colPicture.SetPixelFormat(pf32bit); }
 
   void Paint(TColor hue, int width, int height) {
     platform.colImgSize = {width, height};
@@ -41,6 +40,7 @@ class ColourSquareFixture : public ::testing::Test {
     }
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };
@@ -56,13 +56,22 @@ struct KnownPixel {
   }
 };
 
+// Size, position and hue: the same pixel of one size is asked of several hues.
+std::string KnownPixelName(const ::testing::TestParamInfo<KnownPixel>& info) {
+  const KnownPixel& known = info.param;
+  return std::to_string(known.width) + "x" + std::to_string(known.height) + "_At" +
+         std::to_string(known.c) + "_" + std::to_string(known.r) + "_Red" +
+         std::to_string(RedOf(known.hue)) + "Green" + std::to_string(GreenOf(known.hue)) + "Blue" +
+         std::to_string(BlueOf(known.hue));
+}
+
 class ColourSquareKnownPixelTest : public ColourSquareFixture,
                                    public ::testing::WithParamInterface<KnownPixel> {};
 
 TEST_P(ColourSquareKnownPixelTest, PixelHasItsColour) {
   const KnownPixel& known = GetParam();
   Paint(known.hue, known.width, known.height);
-  EXPECT_EQ(At(known.c, known.r), MakeColor(known.red, known.green, known.blue))
+  EXPECT_EQ(At(known.c, known.r), MakeColour(known.red, known.green, known.blue))
       << known.width << "x" << known.height << " at (" << known.c << ", " << known.r << ")";
 }
 
@@ -72,35 +81,40 @@ INSTANTIATE_TEST_SUITE_P(Red256, ColourSquareKnownPixelTest,
                                            KnownPixel{kRed, 256, 256, 255, 0, 255, 0, 0},
                                            KnownPixel{kRed, 256, 256, 0, 128, 127, 127, 127},
                                            KnownPixel{kRed, 256, 256, 128, 128, 127, 63, 63},
-                                           KnownPixel{kRed, 256, 256, 255, 255, 0, 0, 0}));
+                                           KnownPixel{kRed, 256, 256, 255, 255, 0, 0, 0}),
+                         KnownPixelName);
 
 INSTANTIATE_TEST_SUITE_P(TinySquares, ColourSquareKnownPixelTest,
                          ::testing::Values(KnownPixel{kRed, 1, 1, 0, 0, 255, 255, 255},
-                                           KnownPixel{MakeColor(12, 200, 7), 1, 1, 0, 0, 255, 255,
+                                           KnownPixel{MakeColour(12, 200, 7), 1, 1, 0, 0, 255, 255,
                                                       255},
                                            KnownPixel{kRed, 3, 1, 0, 0, 255, 255, 255},
                                            KnownPixel{kRed, 3, 1, 1, 0, 255, 169, 169},
                                            KnownPixel{kRed, 3, 1, 2, 0, 255, 84, 84},
                                            KnownPixel{kRed, 1, 3, 0, 0, 255, 255, 255},
                                            KnownPixel{kRed, 1, 3, 0, 1, 169, 169, 169},
-                                           KnownPixel{kRed, 1, 3, 0, 2, 84, 84, 84}));
+                                           KnownPixel{kRed, 1, 3, 0, 2, 84, 84, 84}),
+                         KnownPixelName);
 
 // The last product lies just below 160: a double-precision product reaches it,
 // a 64-bit significand does not.
 INSTANTIATE_TEST_SUITE_P(LastProductRounding, ColourSquareKnownPixelTest,
-                         ::testing::Values(KnownPixel{MakeColor(110, 0, 0), 29, 5, 11, 1, 159, 126,
-                                                      126}));
+                         ::testing::Values(KnownPixel{MakeColour(110, 0, 0), 29, 5, 11, 1, 159, 126,
+                                                      126}),
+                         KnownPixelName);
 
 INSTANTIATE_TEST_SUITE_P(MinimumWindowSquare, ColourSquareKnownPixelTest,
                          ::testing::Values(KnownPixel{kRed, 111, 95, 110, 0, 255, 2, 2},
                                            KnownPixel{kRed, 111, 95, 0, 94, 2, 2, 2},
-                                           KnownPixel{kRed, 111, 95, 110, 94, 2, 0, 0}));
+                                           KnownPixel{kRed, 111, 95, 110, 94, 2, 0, 0}),
+                         KnownPixelName);
 
 INSTANTIATE_TEST_SUITE_P(Corners, ColourSquareKnownPixelTest,
                          ::testing::Values(KnownPixel{kRed, 254, 10, 253, 0, 255, 1, 1},
                                            KnownPixel{kRed, 255, 10, 254, 0, 255, 0, 0},
                                            KnownPixel{kRed, 10, 254, 0, 253, 1, 1, 1},
-                                           KnownPixel{kRed, 10, 255, 0, 254, 0, 0, 0}));
+                                           KnownPixel{kRed, 10, 255, 0, 254, 0, 0, 0}),
+                         KnownPixelName);
 
 // Single channels that a looser evaluation gets wrong.
 TEST(ColourSquareModelTest, LooserRulesDiffer) {
@@ -111,7 +125,7 @@ TEST(ColourSquareModelTest, LooserRulesDiffer) {
 
 TEST_F(ColourSquareFixture, EverySizeUpTo64MatchesTheModel) {
   for (const TColor hue :
-       {kRed, MakeColor(0, 255, 169), MakeColor(110, 0, 0), MakeColor(1, 128, 254)}) {
+       {kRed, MakeColour(0, 255, 169), MakeColour(110, 0, 0), MakeColour(1, 128, 254)}) {
     for (int width = 1; width <= 64; ++width) {
       for (int height = 1; height <= 64; ++height) {
         Paint(hue, width, height);
@@ -141,7 +155,7 @@ TEST_F(ColourSquareFixture, LargeSizesMatchTheModel) {
   };
   for (const Size size : {Size{256, 256}, Size{1024, 1024}, Size{1023, 777}, Size{1031, 1},
                           Size{1, 1500}, Size{2049, 300}, Size{3759, 64}, Size{333, 2089}}) {
-    for (const TColor hue : {kRed, MakeColor(0, 5, 255), MakeColor(77, 255, 0), 0xC3FF4080U}) {
+    for (const TColor hue : {kRed, MakeColour(0, 5, 255), MakeColour(77, 255, 0), 0xC3FF4080U}) {
       Paint(hue, size.width, size.height);
       ExpectMatchesModel(hue, size.width, size.height);
       if (HasFatalFailure()) {
@@ -215,7 +229,7 @@ TEST_F(ColourSquareFixture, GrowthFailureWritesNothingAndKeepsTheCaption) {
   const std::string caption = platform.label2Caption;
   platform.colPicture.SetMaxPixels(20 * 30);
   platform.colImgSize = {20, 40};
-  EXPECT_THROW(main.DrawColImg(MakeColor(0, 0, 255)), std::length_error);
+  EXPECT_THROW(main.DrawColImg(MakeColour(0, 0, 255)), std::length_error);
   EXPECT_EQ(platform.label2Caption, caption);
   EXPECT_EQ(platform.colImgRepaints, 1);
   ExpectMatchesModel(kRed, 20, 20);

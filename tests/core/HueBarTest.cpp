@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
-#include "HueRowColor.h"
+#include "HueRowColour.h"
+#include "ScopedLastHueY.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -25,12 +27,18 @@ struct KnownRow {
 
 class HueBarKnownRowTest : public ::testing::TestWithParam<KnownRow> {};
 
+std::string KnownRowName(const ::testing::TestParamInfo<KnownRow>& info) {
+  return "Row" + std::to_string(info.param.row) + "Of" + std::to_string(info.param.height);
+}
+
 TEST_P(HueBarKnownRowTest, RowHasItsColour) {
   const KnownRow& known = GetParam();
-  EXPECT_EQ(HueRowColor(known.row, known.height), MakeColor(known.red, known.green, known.blue))
+  EXPECT_EQ(HueRowColour(known.row, known.height), MakeColour(known.red, known.green, known.blue))
       << "row " << known.row << " of " << known.height;
 }
 
+// Rows 1, 2 and 142 also change under an exact quotient, a double t or a single-precision
+// blend, as does the row of LooserRulesDiffer.
 INSTANTIATE_TEST_SUITE_P(
     StoredHeight, HueBarKnownRowTest,
     ::testing::Values(KnownRow{256, 0, 255, 0, 0}, KnownRow{256, 1, 255, 0, 6},
@@ -40,15 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownRow{256, 127, 0, 249, 255}, KnownRow{256, 128, 0, 255, 255},
                       KnownRow{256, 142, 0, 255, 169}, KnownRow{256, 156, 0, 255, 84},
                       KnownRow{256, 170, 0, 255, 0}, KnownRow{256, 171, 5, 255, 0},
-                      KnownRow{256, 213, 255, 255, 0}, KnownRow{256, 255, 255, 5, 0}));
+                      KnownRow{256, 213, 255, 255, 0}, KnownRow{256, 255, 255, 5, 0}),
+    KnownRowName);
 
-// Rows whose value changes under an exact quotient, a double t or a
-// single-precision blend.
+// A row whose value changes under an exact quotient, a double t or a single-precision blend.
 INSTANTIATE_TEST_SUITE_P(LooserRulesDiffer, HueBarKnownRowTest,
-                         ::testing::Values(KnownRow{13, 11, 255, 169, 0},
-                                           KnownRow{256, 142, 0, 255, 169},
-                                           KnownRow{256, 2, 255, 0, 12},
-                                           KnownRow{256, 1, 255, 0, 6}));
+                         ::testing::Values(KnownRow{13, 11, 255, 169, 0}), KnownRowName);
 
 INSTANTIATE_TEST_SUITE_P(
     MinimumWindowHeight, HueBarKnownRowTest,
@@ -56,23 +61,26 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownRow{95, 16, 239, 0, 255}, KnownRow{95, 31, 0, 0, 255},
                       KnownRow{95, 47, 0, 255, 255}, KnownRow{95, 63, 0, 255, 0},
                       KnownRow{95, 79, 255, 255, 0}, KnownRow{95, 87, 255, 127, 0},
-                      KnownRow{95, 94, 255, 15, 0}));
+                      KnownRow{95, 94, 255, 15, 0}),
+    KnownRowName);
 
+// Six rows are the six stops; ExtremeSizeTest has the bars under six rows.
 INSTANTIATE_TEST_SUITE_P(OneRowPerSegment, HueBarKnownRowTest,
                          ::testing::Values(KnownRow{6, 0, 255, 0, 0}, KnownRow{6, 1, 255, 0, 255},
                                            KnownRow{6, 2, 0, 0, 255}, KnownRow{6, 3, 0, 255, 255},
-                                           KnownRow{6, 4, 0, 255, 0}, KnownRow{6, 5, 255, 255, 0}));
+                                           KnownRow{6, 4, 0, 255, 0}, KnownRow{6, 5, 255, 255, 0}),
+                         KnownRowName);
 
 TEST(HueBarTest, SegmentZeroOfA95RowBarStepsBy17) {
   for (int y = 0; y <= 15; ++y) {
-    EXPECT_EQ(HueRowColor(y, 95), MakeColor(255, 0, 17 * y)) << "row " << y;
+    EXPECT_EQ(HueRowColour(y, 95), MakeColour(255, 0, 17 * y)) << "row " << y;
   }
 }
 
 TEST(HueBarTest, EveryRowMatchesTheExactModel) {
   auto check = [](int height) {
     for (int y = 0; y < height; ++y) {
-      ASSERT_EQ(HueRowColor(y, height), ModelHueRow(y, height)) << "row " << y << " of " << height;
+      ASSERT_EQ(HueRowColour(y, height), ModelHueRow(y, height)) << "row " << y << " of " << height;
     }
   };
   for (int height = 6; height <= 2200; ++height) {
@@ -86,8 +94,8 @@ TEST(HueBarTest, EveryRowMatchesTheExactModel) {
 TEST(HueBarTest, EveryRowHasOneChannelFullAndOneEmpty) {
   for (int height = 6; height <= 700; ++height) {
     for (int y = 0; y < height; ++y) {
-      const TColor color = HueRowColor(y, height);
-      const int channels[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
+      const TColor colour = HueRowColour(y, height);
+      const int channels[3] = {RedOf(colour), GreenOf(colour), BlueOf(colour)};
       int full = 0;
       int empty = 0;
       for (const int ch : channels) {
@@ -102,16 +110,14 @@ TEST(HueBarTest, EveryRowHasOneChannelFullAndOneEmpty) {
 
 class DrawHueImgTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LastHueY = 0;
-    platform.huePicture.SetPixelFormat(pf32bit);
-  }
+  void SetUp() override { platform.huePicture.SetPixelFormat(pf32bit); }
 
   void Paint(int width, int height) {
     platform.hueImgSize = {width, height};
     main.DrawHueImg();
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };

@@ -2,6 +2,7 @@
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
+#include "ScopedLastHueY.h"
 #include "SquareSamples.h"
 #include "Unit1.h"
 
@@ -16,7 +17,6 @@ using testing::ModelSquarePixel;
 class PickerEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LastHueY = 0;
     main.FormCreate(&main);
     main.FormResize(&main);
   }
@@ -36,6 +36,7 @@ class PickerEventsTest : public ::testing::Test {
 
   int Renders() const { return platform.colImgRepaints; }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };
@@ -47,9 +48,9 @@ TEST_F(PickerEventsTest, StartUpShowsTheSquareForTheTopRow) {
   EXPECT_EQ(LastHueY, 0);
   EXPECT_EQ(Renders(), 2);
   EXPECT_NE(platform.label2Caption, "Label2");
-  EXPECT_EQ(platform.fgColor, clWhite);
-  EXPECT_EQ(platform.bgColor, clBlack);
-  ExpectSquareFor(MakeColor(255, 0, 0));
+  EXPECT_EQ(platform.fgColour, clWhite);
+  EXPECT_EQ(platform.bgColour, clBlack);
+  ExpectSquareFor(MakeColour(255, 0, 0));
 }
 
 struct HuePress {
@@ -181,10 +182,10 @@ class SwatchPressTest : public PickerEventsTest,
 TEST_P(SwatchPressTest, TheButtonJustPressedDecides) {
   const SwatchPress& press = GetParam();
   main.ColImgMouseDown(&main, press.button, press.shift, 200, 30);
-  const TColor picked = ModelSquarePixel(MakeColor(255, 0, 0), 200, 256, 30, 256);
-  EXPECT_EQ(platform.fgColor, press.setsForeground ? picked : clWhite);
-  EXPECT_EQ(platform.bgColor, press.setsBackground ? picked : clBlack);
-  EXPECT_EQ(platform.fgColorSets + platform.bgColorSets,
+  const TColor picked = ModelSquarePixel(MakeColour(255, 0, 0), 200, 256, 30, 256);
+  EXPECT_EQ(platform.fgColour, press.setsForeground ? picked : clWhite);
+  EXPECT_EQ(platform.bgColour, press.setsBackground ? picked : clBlack);
+  EXPECT_EQ(platform.fgColourSets + platform.bgColourSets,
             (press.setsForeground ? 1 : 0) + (press.setsBackground ? 1 : 0));
 }
 
@@ -202,29 +203,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PickerEventsTest, SwatchMovesFollowTheHeldButtons) {
   const auto pixel = [](int c, int r) {
-    return ModelSquarePixel(MakeColor(255, 0, 0), c, 256, r, 256);
+    return ModelSquarePixel(MakeColour(255, 0, 0), c, 256, r, 256);
   };
   main.ColImgMouseMove(&main, {}, 10, 10);
   main.ColImgMouseMove(&main, {ssMiddle}, 10, 10);
-  EXPECT_EQ(platform.fgColorSets + platform.bgColorSets, 0);
+  EXPECT_EQ(platform.fgColourSets + platform.bgColourSets, 0);
 
   main.ColImgMouseMove(&main, {ssLeft, ssRight}, 10, 20);
-  EXPECT_EQ(platform.fgColor, pixel(10, 20));
-  EXPECT_EQ(platform.bgColorSets, 0);
+  EXPECT_EQ(platform.fgColour, pixel(10, 20));
+  EXPECT_EQ(platform.bgColourSets, 0);
 
   main.ColImgMouseMove(&main, {ssRight}, 30, 40);
-  EXPECT_EQ(platform.bgColor, pixel(30, 40));
+  EXPECT_EQ(platform.bgColour, pixel(30, 40));
 }
 
 TEST_F(PickerEventsTest, LeftDragThatLeavesTheSquareKeepsTheLastColourInside) {
   main.ColImgMouseDown(&main, mbLeft, {ssLeft}, 100, 100);
   main.ColImgMouseMove(&main, {ssLeft}, 255, 255);
-  const TColor inside = platform.fgColor;
+  const TColor inside = platform.fgColour;
   for (const auto& [x, y] : {std::pair{256, 100}, std::pair{100, 256}, std::pair{-1, 0},
                              std::pair{0, -1}, std::pair{5000, -5000}}) {
     main.ColImgMouseMove(&main, {ssLeft}, x, y);
   }
-  EXPECT_EQ(platform.fgColor, inside);
+  EXPECT_EQ(platform.fgColour, inside);
   EXPECT_EQ(inside, clBlack);
 }
 
@@ -236,8 +237,8 @@ TEST_F(PickerEventsTest, StripThePictureDoesNotCoverGivesTheInvalidColour) {
   main.ColImgMouseDown(&main, mbLeft, {ssLeft}, 280, 10);
   main.ColImgMouseDown(&main, mbRight, {ssRight}, 299, 199);
   // THEN the swatches take the read's invalid colour, untouched
-  EXPECT_EQ(platform.fgColor, clInvalidColor);
-  EXPECT_EQ(platform.bgColor, clInvalidColor);
+  EXPECT_EQ(platform.fgColour, clInvalidColour);
+  EXPECT_EQ(platform.bgColour, clInvalidColour);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class PictureSurfaceTest : public ::testing::Test {
 
 TEST_F(PictureSurfaceTest, RowWordsReadBackAsColours) {
   picture.ScanLine(2)[3] = 0x00123456;
-  EXPECT_EQ(picture.Pixel(3, 2), MakeColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(picture.Pixel(3, 2), MakeColour(0x12, 0x34, 0x56));
 }
 
 TEST_F(PictureSurfaceTest, GrowingKeepsEveryPixelInItsPlace) {
@@ -34,7 +34,7 @@ TEST_F(PictureSurfaceTest, GrowingKeepsEveryPixelInItsPlace) {
   picture.SetWidth(20);
   picture.SetHeight(9);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(picture.Pixel(i, i), MakeColor(i, 10 + i, 20 + i));
+    EXPECT_EQ(picture.Pixel(i, i), MakeColour(i, 10 + i, 20 + i));
   }
   EXPECT_EQ(picture.Pixel(19, 8), clBlack);
 }
@@ -48,7 +48,7 @@ TEST_F(PictureSurfaceTest, GrowToAtLeastNeverShrinks) {
 TEST_F(PictureSurfaceTest, ReadsOutsideAnswerTheInvalidColour) {
   for (const auto& [x, y] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{8, 0}, std::pair{0, 6},
                              std::pair{1 << 30, 1 << 30}}) {
-    EXPECT_EQ(picture.Pixel(x, y), clInvalidColor) << x << "," << y;
+    EXPECT_EQ(picture.Pixel(x, y), clInvalidColour) << x << "," << y;
   }
 }
 
@@ -58,7 +58,7 @@ TEST_F(PictureSurfaceTest, FailedGrowthThrowsAndKeepsThePicture) {
   EXPECT_THROW(picture.SetHeight(11), std::length_error);
   EXPECT_THROW(picture.SetWidth(PictureSurface::kMaxSide + 1), std::length_error);
   EXPECT_EQ(picture.Height(), 6);
-  EXPECT_EQ(picture.Pixel(5, 5), MakeColor(5, 15, 25));
+  EXPECT_EQ(picture.Pixel(5, 5), MakeColour(5, 15, 25));
 }
 
 TEST_F(PictureSurfaceTest, RowAccessNeedsThe32BitFormat) {
@@ -77,18 +77,18 @@ class LineToTest : public PictureSurfaceTest, public ::testing::WithParamInterfa
 
 TEST_P(LineToTest, PaintsFromTheStartUpToButNotIncludingTheEnd) {
   const Line& line = GetParam();
-  picture.SetPenColor(MakeColor(1, 2, 3));
+  picture.SetPenColor(MakeColour(1, 2, 3));
   picture.MoveTo(line.fromX, line.fromY);
   picture.LineTo(line.toX, line.toY);
   int painted = 0;
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
-      painted += picture.Pixel(x, y) == MakeColor(1, 2, 3) ? 1 : 0;
+      painted += picture.Pixel(x, y) == MakeColour(1, 2, 3) ? 1 : 0;
     }
   }
   EXPECT_EQ(painted, static_cast<int>(line.painted.size()));
   for (const auto& [x, y] : line.painted) {
-    EXPECT_EQ(picture.Pixel(x, y), MakeColor(1, 2, 3)) << x << "," << y;
+    EXPECT_EQ(picture.Pixel(x, y), MakeColour(1, 2, 3)) << x << "," << y;
   }
 }
 

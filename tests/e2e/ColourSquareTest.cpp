@@ -4,24 +4,10 @@
 namespace huepick::e2e {
 namespace {
 
-using huepick::testing::ModelHueRow;
 using huepick::testing::ModelSquarePixel;
 
-class ColourSquareTest : public PickerTest {
+class ColourSquareTest : public StartedPickerTest {
  protected:
-  void SetUp() override {
-    PickerTest::SetUp();
-    ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
-    ASSERT_TRUE(Shows(Pictures(Layout(), MakeColor(255, 0, 0))));
-  }
-
-  // Selects a row of the bar and waits until the square shows its hue.
-  void SelectRow(int row) {
-    Mouse().Click(OnScreen(Layout().HueImg(), 20, row), Button::Left);
-    ASSERT_TRUE(Shows(Pictures(Layout(), Hue(row))));
-  }
-
-  TColor Hue(int row) { return ModelHueRow(row, Layout().HueImg().height); }
   Point OnSquare(int c, int r) { return OnScreen(Layout().ColImg(), c, r); }
   TColor SquarePixel(TColor hue, int c, int r) {
     const Rect square = Layout().ColImg();
@@ -51,7 +37,7 @@ TEST_P(ColourSquarePressTest, PressSetsTheSwatchOfItsButtonOnly) {
   const SquarePress press = GetParam();
   ASSERT_NO_FATAL_FAILURE(SelectRow(press.hueRow));
   Mouse().Click(OnSquare(press.c, press.r), press.button);
-  const TColor picked = SquarePixel(Hue(press.hueRow), press.c, press.r);
+  const TColor picked = SquarePixel(RowHue(press.hueRow), press.c, press.r);
   EXPECT_TRUE(Shows({Foreground(press.button == Button::Left ? picked : clWhite),
                      Background(press.button == Button::Right ? picked : clBlack)}));
 }
@@ -68,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ColourSquareTest, LeftDragFollowsThePointerAndKeepsTheLastColourInside) {
   ASSERT_NO_FATAL_FAILURE(SelectRow(170));
-  const TColor hue = Hue(170);
+  const TColor hue = RowHue(170);
   Mouse().MoveTo(OnSquare(10, 10));
   Mouse().Press(Button::Left);
   ASSERT_TRUE(Shows({Foreground(SquarePixel(hue, 10, 10))}));
@@ -89,7 +75,7 @@ TEST_F(ColourSquareTest, LeftDragFollowsThePointerAndKeepsTheLastColourInside) {
 }
 
 TEST_F(ColourSquareTest, QuickDragsEndOnTheLastPixelTheyReached) {
-  const TColor red = Hue(0);
+  const TColor red = RowHue(0);
   for (const Button button : {Button::Left, Button::Right}) {
     Mouse().MoveTo(OnSquare(0, 255));
     Mouse().Press(button);
@@ -103,7 +89,7 @@ TEST_F(ColourSquareTest, QuickDragsEndOnTheLastPixelTheyReached) {
 }
 
 TEST_F(ColourSquareTest, RightDragSetsTheBackgroundWhileOverTheSquare) {
-  const TColor red = Hue(0);
+  const TColor red = RowHue(0);
   Mouse().MoveTo(OnSquare(5, 5));
   Mouse().Press(Button::Right);
   ASSERT_TRUE(Shows({Background(SquarePixel(red, 5, 5))}));
@@ -118,7 +104,7 @@ TEST_F(ColourSquareTest, RightDragSetsTheBackgroundWhileOverTheSquare) {
 TEST_F(ColourSquareTest, RightDragFromTheHueBarSetsTheBackgroundOverTheSquare) {
   // A right press captures nothing, so the moves reach whatever is under the pointer.
   ASSERT_NO_FATAL_FAILURE(SelectRow(100));
-  const TColor hue = Hue(100);
+  const TColor hue = RowHue(100);
   Mouse().MoveTo(OnScreen(Layout().HueImg(), 20, 30));
   Mouse().Press(Button::Right);
   Mouse().MoveTo(OnSquare(240, 20));
@@ -130,7 +116,7 @@ TEST_F(ColourSquareTest, RightDragFromTheHueBarSetsTheBackgroundOverTheSquare) {
 }
 
 TEST_F(ColourSquareTest, TheButtonJustPressedPicksTheSwatchAndLeftWinsInMoves) {
-  const TColor red = Hue(0);
+  const TColor red = RowHue(0);
   // Right first, then left on top of it.
   Mouse().MoveTo(OnSquare(30, 30));
   Mouse().Press(Button::Right);
@@ -160,7 +146,7 @@ TEST_F(ColourSquareTest, TheButtonJustPressedPicksTheSwatchAndLeftWinsInMoves) {
 }
 
 TEST_F(ColourSquareTest, SecondPressOfADoubleClickPicksToo) {
-  const TColor red = Hue(0);
+  const TColor red = RowHue(0);
   Mouse().Click(OnSquare(40, 40), Button::Right);
   Mouse().Click(OnSquare(42, 41), Button::Right);
   EXPECT_TRUE(Shows({Background(SquarePixel(red, 42, 41))}));
@@ -172,11 +158,11 @@ TEST_F(ColourSquareTest, RightDragReachesTheSquareOnceTheLeftButtonLetsGo) {
   // the right-button drag reach the square under the pointer.
   Mouse().MoveTo(OnScreen(Layout().HueImg(), 20, 40));
   Mouse().Press(Button::Left);
-  ASSERT_TRUE(Shows(Pictures(Layout(), Hue(40))));
+  ASSERT_TRUE(Shows(Pictures(Layout(), RowHue(40))));
   Mouse().Press(Button::Right);
   Mouse().Release(Button::Left);
   Mouse().MoveTo(OnSquare(100, 100));
-  EXPECT_TRUE(Shows({Background(SquarePixel(Hue(40), 100, 100)), Foreground(clWhite)}));
+  EXPECT_TRUE(Shows({Background(SquarePixel(RowHue(40), 100, 100)), Foreground(clWhite)}));
   Mouse().Release(Button::Right);
 }
 

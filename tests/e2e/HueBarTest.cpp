@@ -8,22 +8,9 @@ namespace {
 
 using huepick::testing::ModelHueRow;
 
-constexpr TColor kRed = MakeColor(255, 0, 0);
-
-class HueBarTest : public PickerTest {
+class HueBarTest : public StartedPickerTest {
  protected:
-  void SetUp() override {
-    PickerTest::SetUp();
-    ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
-    ASSERT_TRUE(Shows(Pictures(Layout(), kRed)));
-  }
-
   Point OnBar(int x, int y) { return OnScreen(Layout().HueImg(), x, y); }
-
-  // The square shows the hue of `row` of the bar as it is laid out now.
-  ::testing::AssertionResult ShowsRowSelected(int row) {
-    return Shows(Pictures(Layout(), ModelHueRow(row, Layout().HueImg().height)));
-  }
 };
 
 struct BarPress {
@@ -143,7 +130,7 @@ TEST_F(HueBarTest, LeftDragFromTheWindowBackgroundSelectsNothing) {
   Mouse().MoveTo(OnScreen(Layout().ColImg(), 120, 120));
   Mouse().Release(Button::Left);
   ASSERT_NO_FATAL_FAILURE(SettleInput(Button::Right));
-  std::vector<ExpectedPicture> pictures = Pictures(Layout(), kRed);
+  std::vector<ExpectedPicture> pictures = Pictures(Layout(), RowHue(0));
   pictures.push_back(
       ExpectedPicture::Filled("foreground swatch", PickerLayout::FGColorPanelFace(), clWhite));
   EXPECT_TRUE(Shows(pictures));

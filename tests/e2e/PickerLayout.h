@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Geometry.h"
+#include "StoredLayout.h"
 
 namespace huepick::e2e {
 
@@ -12,9 +13,19 @@ struct PickerLayout {
   Size client;
   int scrollBarHeight = 0;
 
-  [[nodiscard]] int PictureHeight() const { return client.height - 71 - scrollBarHeight; }
-  [[nodiscard]] Rect HueImg() const { return {client.width - 57, 48, 41, PictureHeight()}; }
-  [[nodiscard]] Rect ColImg() const { return {16, 48, client.width - 81, PictureHeight()}; }
+  using Stored = huepick::testing::StoredLayout;
+
+  [[nodiscard]] int PictureHeight() const {
+    return client.height - Stored::kPictureHeightLoss - scrollBarHeight;
+  }
+  [[nodiscard]] Rect HueImg() const {
+    return {client.width - Stored::kHueImgLeftFromRight, Stored::kPictureTop, Stored::kHueImgWidth,
+            PictureHeight()};
+  }
+  [[nodiscard]] Rect ColImg() const {
+    return {Stored::kColImgLeft, Stored::kPictureTop, client.width - Stored::kColImgWidthLoss,
+            PictureHeight()};
+  }
   // The swatches are 25 x 17 with a one-pixel frame around the colour.
   [[nodiscard]] static Rect FGColorPanelFace() { return {97, 17, 23, 15}; }
   [[nodiscard]] static Rect BGColorPanelFace() { return {129, 17, 23, 15}; }
@@ -22,7 +33,9 @@ struct PickerLayout {
 
 // Client size at start-up, and the narrowest width that needs no scroll bar:
 // the right edge of the render-time label.
-inline constexpr Size kDesignClientSize{337, 327};
-inline constexpr int kScrollFreeClientWidth = 297;
+inline constexpr Size kDesignClientSize{huepick::testing::StoredLayout::kClientWidth,
+                                        huepick::testing::StoredLayout::kClientHeight};
+inline constexpr int kScrollFreeClientWidth =
+    huepick::testing::StoredLayout::kScrollFreeClientWidth;
 
 }  // namespace huepick::e2e

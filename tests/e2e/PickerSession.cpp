@@ -9,7 +9,8 @@
 
 namespace huepick::e2e {
 
-PickerSession::PickerSession(const std::string& artifactDir, const WindowManager::Rules& rules)
+PickerSession::PickerSession(const std::string& artifactDir, const WindowManager::Rules& rules,
+                             const std::optional<std::string>& scaleFactor)
     : m_artifactDir(artifactDir),
       m_screen(artifactDir),
       m_x(m_screen.DisplayName()),
@@ -23,13 +24,13 @@ PickerSession::PickerSession(const std::string& artifactDir, const WindowManager
 
   ChildProcess::Options options;
   options.argv = {HUEPICK_EXECUTABLE};
-  // A desktop of the tests' own, with no scaling asked for from outside.
+  // A desktop of the tests' own, scaled only as the test asks.
   options.environment = {{"DISPLAY", m_screen.DisplayName()},
                          {"QT_QPA_PLATFORM", "xcb"},
                          {"HOME", home},
                          {"XDG_RUNTIME_DIR", runtime},
                          {"XDG_CONFIG_HOME", home + "/config"},
-                         {"QT_SCALE_FACTOR", std::nullopt},
+                         {"QT_SCALE_FACTOR", scaleFactor},
                          {"QT_SCREEN_SCALE_FACTORS", std::nullopt},
                          {"QT_ENABLE_HIGHDPI_SCALING", std::nullopt},
                          {"QT_FONT_DPI", std::nullopt}};

@@ -21,7 +21,9 @@ class PickerSession {
  public:
   static constexpr const char* kCaption = "색상선택 예제";
 
-  PickerSession(const std::string& artifactDir, const WindowManager::Rules& rules);
+  // `scaleFactor` is the program's QT_SCALE_FACTOR, none for an unscaled desktop.
+  PickerSession(const std::string& artifactDir, const WindowManager::Rules& rules,
+                const std::optional<std::string>& scaleFactor = std::nullopt);
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
   XConnection& X() { return m_x; }

@@ -54,7 +54,27 @@ bool IsPureHue(TColor colour) {
 }  // namespace
 
 void PickerTest::SetUp() {
-  m_session = std::make_unique<PickerSession>(ArtifactDirOfCurrentTest(), WindowManagerRules());
+  m_session = std::make_unique<PickerSession>(ArtifactDirOfCurrentTest(), WindowManagerRules(),
+                                              ScaleFactor());
+}
+
+void StartedPickerTest::SetUp() {
+  PickerTest::SetUp();
+  ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
+  ASSERT_TRUE(ShowsRowSelected(0));
+}
+
+TColor PickerTest::RowHue(int row) {
+  return huepick::testing::ModelHueRow(row, Layout().HueImg().height);
+}
+
+::testing::AssertionResult PickerTest::ShowsRowSelected(int row) {
+  return Shows(Pictures(Layout(), RowHue(row)));
+}
+
+void PickerTest::SelectRow(int row) {
+  Mouse().Click(OnScreen(Layout().HueImg(), 20, row), Button::Left);
+  ASSERT_TRUE(ShowsRowSelected(row));
 }
 
 bool PickerTest::Matches(const std::vector<ExpectedPicture>& pictures, std::string& failures) {

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Deadline.h"
@@ -21,6 +23,8 @@ class PickerTest : public ::testing::Test {
   void SetUp() override;
 
   virtual WindowManager::Rules WindowManagerRules() const { return {}; }
+  // The program's QT_SCALE_FACTOR; none, unscaled.
+  virtual std::optional<std::string> ScaleFactor() const { return std::nullopt; }
 
   PickerSession& Session() { return *m_session; }
   Pointer& Mouse() { return m_session->Mouse(); }
@@ -42,6 +46,13 @@ class PickerTest : public ::testing::Test {
   // `selectedRow` in it.
   ::testing::AssertionResult ShowsWithScrollBar(int selectedRow, int& scrollBarHeight);
   ::testing::AssertionResult ClientSizeBecomes(Size size);
+
+  // The hue of `row` of the bar as it is laid out now.
+  TColor RowHue(int row);
+  // The square shows the hue of `row` of the bar as it is laid out now.
+  ::testing::AssertionResult ShowsRowSelected(int row);
+  // Selects a row of the bar with a left click and waits until the square shows its hue.
+  void SelectRow(int row);
 
   // The hue bar and the colour square for `hue`, laid out as in `layout`.
   static std::vector<ExpectedPicture> Pictures(const PickerLayout& layout, TColor hue);
@@ -65,6 +76,13 @@ class PickerTest : public ::testing::Test {
   std::unique_ptr<PickerSession> m_session;
   ScreenShot m_lastShot;
   int m_screenshots = 0;
+};
+
+// A PickerTest that starts once the window shows its stored client size and the pictures for
+// the bar's top row.
+class StartedPickerTest : public PickerTest {
+ protected:
+  void SetUp() override;
 };
 
 }  // namespace huepick::e2e

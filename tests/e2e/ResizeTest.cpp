@@ -9,14 +9,8 @@ namespace {
 
 using huepick::testing::ModelHueRow;
 
-class ResizeTest : public PickerTest {
+class ResizeTest : public StartedPickerTest {
  protected:
-  void SetUp() override {
-    PickerTest::SetUp();
-    ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
-    ASSERT_TRUE(Shows(Pictures(Layout(), MakeColor(255, 0, 0))));
-  }
-
   // Openbox can take up a frame drag a few motions late and then waits for
   // the next one, so the hand nudges at the target until the frame follows.
   template <typename Predicate>
@@ -30,12 +24,6 @@ class ResizeTest : public PickerTest {
       Mouse().MoveTo(target);
       return false;
     });
-  }
-
-  void SelectRow(int row) {
-    const Rect bar = Layout().HueImg();
-    Mouse().Click(OnScreen(bar, 20, row), Button::Left);
-    ASSERT_TRUE(Shows(Pictures(Layout(), ModelHueRow(row, bar.height))));
   }
 };
 

@@ -49,9 +49,9 @@ ScreenShot ScreenShot::Capture(Display* display, Rect area) {
     for (int x = 0; x < area.width; ++x) {
       const unsigned long pixel = XGetPixel(image, x, y);
       shot.m_pixels[static_cast<std::size_t>(y) * area.width + x] =
-          MakeColor(static_cast<int>((pixel & image->red_mask) >> redShift),
-                    static_cast<int>((pixel & image->green_mask) >> greenShift),
-                    static_cast<int>((pixel & image->blue_mask) >> blueShift));
+          MakeColour(static_cast<int>((pixel & image->red_mask) >> redShift),
+                     static_cast<int>((pixel & image->green_mask) >> greenShift),
+                     static_cast<int>((pixel & image->blue_mask) >> blueShift));
     }
   }
   XDestroyImage(image);
@@ -65,7 +65,7 @@ bool ScreenShot::Contains(Point screen) const {
 
 TColor ScreenShot::At(Point screen) const {
   if (!Contains(screen)) {
-    return clInvalidColor;
+    return clInvalidColour;
   }
   return m_pixels[static_cast<std::size_t>(screen.y - m_area.top) * m_area.width +
                   (screen.x - m_area.left)];

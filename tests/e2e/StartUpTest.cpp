@@ -11,7 +11,7 @@ using StartUpTest = PickerTest;
 TEST_F(StartUpTest, ShowsTheBarTheSquareForItsTopRowAndTheSwatches) {
   ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
 
-  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColor(255, 0, 0)))));
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColour(255, 0, 0)))));
 }
 
 // The 25 x 17 panel around a face: a one-pixel frame, dark along the top and

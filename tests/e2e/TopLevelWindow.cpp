@@ -103,6 +103,12 @@ void TopLevelWindow::RequestClientSize(Size size) const {
   m_x->SendToWindowManager(m_id, "_NET_MOVERESIZE_WINDOW", {flags, 0, 0, size.width, size.height});
 }
 
+void TopLevelWindow::RequestMove(Point frame) const {
+  // Static gravity (10) places the frame's corner itself; bits 8 and 9 say x and y are given.
+  const long flags = 10L | (1L << 8) | (1L << 9) | (kSourceUser << 12);
+  m_x->SendToWindowManager(m_id, "_NET_MOVERESIZE_WINDOW", {flags, frame.x, frame.y, 0, 0});
+}
+
 void TopLevelWindow::ChangeMaximised(long action) const {
   m_x->SendToWindowManager(
       m_id, "_NET_WM_STATE",

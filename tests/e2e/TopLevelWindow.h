@@ -40,6 +40,8 @@ class TopLevelWindow {
   [[nodiscard]] std::vector<Size> IconSizes() const;
 
   void RequestClientSize(Size size) const;
+  // Moves the frame's top-left corner there, as a drag by the title bar does.
+  void RequestMove(Point frame) const;
   void RequestMaximise() const;
   void RequestRestore() const;
   void RequestActivate() const;

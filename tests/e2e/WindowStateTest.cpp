@@ -18,8 +18,7 @@ using WindowStateTest = PickerTest;
 TEST_F(WindowStateTest, MaximisingLaysOutAndRepaintsThePicturesForTheWholeClientArea) {
   ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
   const Rect bar = Layout().HueImg();
-  Mouse().Click(OnScreen(bar, 20, 100), Button::Left);
-  ASSERT_TRUE(Shows(Pictures(Layout(), ModelHueRow(100, bar.height))));
+  ASSERT_NO_FATAL_FAILURE(SelectRow(100));
 
   Window().RequestMaximise();
   ASSERT_TRUE(Deadline(kDefaultWait).Await([&] {
@@ -57,7 +56,7 @@ TEST_F(StartMaximisedTest, FirstShowsThePicturesAtTheMaximisedSize) {
     return Window().IsMaximised() && Window().OuterArea() == kWholeScreen;
   })) << "the window opened as "
       << Window().OuterArea() << " with WM_CLASS class \"" << Window().ResourceClass() << "\"";
-  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColor(255, 0, 0)))));
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColour(255, 0, 0)))));
 }
 
 class StartMinimisedTest : public PickerTest {
@@ -79,7 +78,7 @@ TEST_F(StartMinimisedTest, RestoredShowsTheStartUpStateAtTheStoredPlace) {
     return Window().OuterArea().TopLeft() == Point{2217, 278};
   })) << "the window came back at "
       << Window().OuterArea().TopLeft();
-  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColor(255, 0, 0)))));
+  EXPECT_TRUE(Shows(WithStartUpSwatches(Pictures(Layout(), MakeColour(255, 0, 0)))));
 }
 
 }  // namespace

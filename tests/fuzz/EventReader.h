@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "MouseState.h"
+#include "TShiftState.h"
 
 namespace huepick::testing {
 

@@ -15,6 +15,7 @@
 #include "EventReader.h"
 #include "FakePlatform.h"
 #include "PickerModel.h"
+#include "ScopedLastHueY.h"
 #include "Unit1.h"
 
 namespace huepick::testing {
@@ -67,9 +68,8 @@ class PickerEventFuzzer {
   }
 
   void Run() {
-    LastHueY = 0;
     ReadSizes();
-    Deliver([&] { return m_model.FormCreate(); }, [&] { m_main.FormCreate(&m_main); });
+    Deliver([&] { return m_model.Open(); }, [&] { m_main.FormCreate(&m_main); });
     while (!m_in.AtEnd() && m_step < kMaxEvents && m_model.Work() < kMaxWork) {
       Step(static_cast<Event>(m_in.Byte() % kEventKinds));
     }
@@ -80,7 +80,7 @@ class PickerEventFuzzer {
     switch (event) {
       case Event::Resize:
         ReadSizes();
-        Deliver([&] { return m_model.FormResize(); }, [&] { m_main.FormResize(&m_main); });
+        Deliver([&] { return m_model.Resize(); }, [&] { m_main.FormResize(&m_main); });
         break;
       case Event::ResizeOneSide: {
         const std::uint8_t side = m_in.Byte();
@@ -90,18 +90,18 @@ class PickerEventFuzzer {
         std::array<int*, 4> sides = {&hue.Width, &hue.Height, &col.Width, &col.Height};
         *sides[side & 3U] = value;
         SetSizes(hue.Width, hue.Height, col.Width, col.Height);
-        Deliver([&] { return m_model.FormResize(); }, [&] { m_main.FormResize(&m_main); });
+        Deliver([&] { return m_model.Resize(); }, [&] { m_main.FormResize(&m_main); });
         break;
       }
       case Event::SizeNotification:
-        Deliver([&] { return m_model.FormResize(); }, [&] { m_main.FormResize(&m_main); });
+        Deliver([&] { return m_model.Resize(); }, [&] { m_main.FormResize(&m_main); });
         break;
       case Event::HuePress: {
         const TMouseButton button = m_in.Button();
         const TShiftState shift = m_in.Shift();
         const int x = m_in.Coordinate(m_model.hueImg.Width);
         const int y = m_in.Coordinate(m_model.hueImg.Height);
-        Deliver([&] { return m_model.HueImgMouseDown(button, shift, x, y); },
+        Deliver([&] { return m_model.PressOnBar(button, shift, x, y); },
                 [&] { m_main.HueImgMouseDown(&m_main, button, shift, x, y); });
         break;
       }
@@ -109,7 +109,7 @@ class PickerEventFuzzer {
         const TShiftState shift = m_in.Shift();
         const int x = m_in.Coordinate(m_model.hueImg.Width);
         const int y = m_in.Coordinate(m_model.hueImg.Height);
-        Deliver([&] { return m_model.HueImgMouseMove(shift, x, y); },
+        Deliver([&] { return m_model.MoveOverBar(shift, x, y); },
                 [&] { m_main.HueImgMouseMove(&m_main, shift, x, y); });
         break;
       }
@@ -120,7 +120,7 @@ class PickerEventFuzzer {
         const int y = m_in.Coordinate(m_model.colImg.Height);
         Deliver(
             [&] {
-              m_model.ColImgMouseDown(button, x, y);
+              m_model.PressOnSquare(button, shift, x, y);
               return true;
             },
             [&] { m_main.ColImgMouseDown(&m_main, button, shift, x, y); });
@@ -132,7 +132,7 @@ class PickerEventFuzzer {
         const int y = m_in.Coordinate(m_model.colImg.Height);
         Deliver(
             [&] {
-              m_model.ColImgMouseMove(shift, x, y);
+              m_model.MoveOverSquare(shift, x, y);
               return true;
             },
             [&] { m_main.ColImgMouseMove(&m_main, shift, x, y); });
@@ -145,7 +145,7 @@ class PickerEventFuzzer {
         const int moves = m_in.Byte() % 16;
         for (int i = 0; i < moves && m_step < kMaxEvents && m_model.Work() < kMaxWork; ++i) {
           const int row = y > INT_MAX - i ? y : y + i;
-          Deliver([&] { return m_model.HueImgMouseMove({ssLeft}, x, row); },
+          Deliver([&] { return m_model.MoveOverBar({ssLeft}, x, row); },
                   [&] { m_main.HueImgMouseMove(&m_main, {ssLeft}, x, row); });
         }
         break;
@@ -203,15 +203,15 @@ class PickerEventFuzzer {
   }
 
   void Check() {
-    if (LastHueY != m_model.lastHueY) {
-      Fail(m_step,
-           "LastHueY is " + std::to_string(LastHueY) + ", not " + std::to_string(m_model.lastHueY));
+    if (LastHueY != m_model.selectedRow) {
+      Fail(m_step, "LastHueY is " + std::to_string(LastHueY) + ", not " +
+                       std::to_string(m_model.selectedRow));
     }
-    if (m_platform.fgColor != m_model.fg) {
-      Fail(m_step, "foreground swatch " + Hex(m_platform.fgColor) + ", not " + Hex(m_model.fg));
+    if (m_platform.fgColour != m_model.fg) {
+      Fail(m_step, "foreground swatch " + Hex(m_platform.fgColour) + ", not " + Hex(m_model.fg));
     }
-    if (m_platform.bgColor != m_model.bg) {
-      Fail(m_step, "background swatch " + Hex(m_platform.bgColor) + ", not " + Hex(m_model.bg));
+    if (m_platform.bgColour != m_model.bg) {
+      Fail(m_step, "background swatch " + Hex(m_platform.bgColour) + ", not " + Hex(m_model.bg));
     }
     if (m_platform.label2Caption != m_model.caption) {
       Fail(m_step,
@@ -275,6 +275,7 @@ class PickerEventFuzzer {
   EventReader m_in;
   std::uint8_t m_limits;
   PickerModel m_model;
+  testing::ScopedLastHueY m_lastHueY;
   FakePlatform m_platform;
   TMain m_main{m_platform};
   int m_step = 0;

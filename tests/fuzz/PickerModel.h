@@ -4,17 +4,33 @@
 #include <cstdint>
 #include <string>
 
-#include "MouseState.h"
 #include "PickerPlatform.h"
 #include "PictureModel.h"
 #include "TColor.h"
+#include "TShiftState.h"
 
 namespace huepick::testing {
 
-// What the picker's visible state must be after each event, restated from
-// the rules of selection and picking, with the pictures' pixels taken from
-// the exact model. Each event answers false where the picker must fail
-// because a picture could not grow.
+// What the picker must show after each event, told as a user meets it:
+//
+// - The bar shows every row's hue at the bar's size; opening the window and every resize paint
+//   it again.
+// - The selected row is what the square shows: the square holds the hue the bar shows under the
+//   pointer where the row was chosen, and Label2 the time its painting took. Opening the window
+//   chooses the top row; a resize chooses the same row again, counted in pixels from the top, on
+//   the repainted bar, so long as the bar still has that row; otherwise the square, Label2 and
+//   the row stay as they were.
+// - On the bar, only the left button chooses: a press of it, or a move while it is held, over
+//   the bar. Other buttons, modifier keys and points off the bar change nothing.
+// - On the square, a press sets the swatch of the button pressed, whatever else is held: left
+//   the foreground, right the background. A move sets the foreground swatch while the left
+//   button is held, else the background one while the right button is. Either takes the colour
+//   the square shows under the pointer; points off the square change nothing.
+// - A picture that cannot grow to its control makes the event fail, as the error report shows;
+//   what was shown before stays.
+//
+// Each event answers false where the picker must fail. The pictures' pixels come from the exact
+// model.
 class PickerModel {
  public:
   PickerModel(std::size_t hueMaxPixels, std::size_t colMaxPixels)
@@ -22,7 +38,7 @@ class PickerModel {
 
   ControlSize hueImg;
   ControlSize colImg;
-  std::int32_t lastHueY = 0;
+  std::int32_t selectedRow = 0;
   TColor fg = clWhite;
   TColor bg = clBlack;
   std::string caption = "Label2";
@@ -37,38 +53,37 @@ class PickerModel {
   [[nodiscard]] const PictureModel& Bar() const { return m_bar; }
   [[nodiscard]] const PictureModel& Square() const { return m_square; }
 
-  bool FormCreate() { return DrawHueImg() && SelectHue({ssLeft}, 0, 0); }
+  bool Open() { return PaintBar() && ChooseOnBar(0, 0); }
 
-  bool FormResize() { return DrawHueImg() && SelectHue({ssLeft}, 0, lastHueY); }
+  bool Resize() { return PaintBar() && ChooseOnBar(0, selectedRow); }
 
-  bool HueImgMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    return button != mbLeft || SelectHue(shift, x, y);
+  bool PressOnBar(TMouseButton pressed, TShiftState held, int x, int y) {
+    return !(pressed == mbLeft && held.Contains(ssLeft)) || ChooseOnBar(x, y);
   }
 
-  bool HueImgMouseMove(TShiftState shift, int x, int y) { return SelectHue(shift, x, y); }
+  bool MoveOverBar(TShiftState held, int x, int y) {
+    return !held.Contains(ssLeft) || ChooseOnBar(x, y);
+  }
 
-  void ColImgMouseDown(TMouseButton button, int x, int y) {
-    if (button == mbLeft) {
-      ColImgMouseMove({ssLeft}, x, y);
-    } else if (button == mbRight) {
-      ColImgMouseMove({ssRight}, x, y);
+  void PressOnSquare(TMouseButton pressed, TShiftState /*held*/, int x, int y) {
+    if (pressed == mbLeft) {
+      TakeFromSquare(fg, x, y);
+    } else if (pressed == mbRight) {
+      TakeFromSquare(bg, x, y);
     }
   }
 
-  void ColImgMouseMove(TShiftState shift, int x, int y) {
-    if (!Inside(colImg, x, y)) {
-      return;
-    }
-    if (shift.Contains(ssLeft)) {
-      fg = m_square.Pixel(x, y);
-    } else if (shift.Contains(ssRight)) {
-      bg = m_square.Pixel(x, y);
+  void MoveOverSquare(TShiftState held, int x, int y) {
+    if (held.Contains(ssLeft)) {
+      TakeFromSquare(fg, x, y);
+    } else if (held.Contains(ssRight)) {
+      TakeFromSquare(bg, x, y);
     }
   }
 
  private:
-  static bool Inside(ControlSize size, int x, int y) {
-    return x >= 0 && y >= 0 && x < size.Width && y < size.Height;
+  static bool Over(ControlSize control, int x, int y) {
+    return 0 <= x && x < control.Width && 0 <= y && y < control.Height;
   }
 
   void AddWork(ControlSize size) {
@@ -78,7 +93,7 @@ class PickerModel {
     }
   }
 
-  bool DrawHueImg() {
+  bool PaintBar() {
     if (!m_bar.GrowToAtLeast(hueImg.Width, hueImg.Height)) {
       return false;
     }
@@ -87,20 +102,27 @@ class PickerModel {
     return true;
   }
 
-  bool SelectHue(TShiftState shift, int x, int y) {
-    if (!shift.Contains(ssLeft) || !Inside(hueImg, x, y)) {
+  // The row under (x, y) becomes the selected one, and the square shows the hue the bar shows
+  // there; off the bar nothing changes.
+  bool ChooseOnBar(int x, int y) {
+    if (!Over(hueImg, x, y)) {
       return true;
     }
-    const TColor hue = m_bar.Pixel(x, y);
     if (!m_square.GrowToAtLeast(colImg.Width, colImg.Height)) {
       return false;
     }
-    m_square.Paint({colImg.Width, colImg.Height, hue});
+    m_square.Paint({colImg.Width, colImg.Height, m_bar.Pixel(x, y)});
     AddWork(colImg);
     caption = nextCaption;
     ++repaints;
-    lastHueY = y;
+    selectedRow = y;
     return true;
+  }
+
+  void TakeFromSquare(TColor& swatch, int x, int y) const {
+    if (Over(colImg, x, y)) {
+      swatch = m_square.Pixel(x, y);
+    }
   }
 
   PictureModel m_bar;

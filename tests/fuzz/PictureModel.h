@@ -81,7 +81,7 @@ class PictureModel {
 
   [[nodiscard]] TColor Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
-      return clInvalidColor;
+      return clInvalidColour;
     }
     for (auto it = m_paintings.rbegin(); it != m_paintings.rend(); ++it) {
       if (x < it->width && y < it->height) {

@@ -1,5 +1,6 @@
-// Runs the fuzz target once on every file of the given corpus directories, as
-// an ordinary test with any compiler. A failing input aborts the run.
+// Runs the fuzz target once on each input named, a file or every file of a
+// corpus directory, as an ordinary test with any compiler. A failing input
+// aborts the run.
 
 #include <algorithm>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <system_error>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -15,10 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 int main(int argc, char** argv) {
   std::vector<std::filesystem::path> inputs;
   for (int i = 1; i < argc; ++i) {
-    for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
-      if (entry.is_regular_file()) {
-        inputs.push_back(entry.path());
+    const std::filesystem::path argument(argv[i]);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(argument, error)) {
+      inputs.push_back(argument);
+    } else if (std::filesystem::is_directory(argument, error)) {
+      for (const auto& entry : std::filesystem::directory_iterator(argument)) {
+        if (entry.is_regular_file()) {
+          inputs.push_back(entry.path());
+        }
       }
+    } else {
+      std::cerr << argument.string() << ": neither a file nor a directory\n";
+      return 1;
     }
   }
   if (inputs.empty()) {

@@ -3,18 +3,57 @@
 
 The byte format is the one EventReader and PickerEventFuzzer read: a limits
 byte, four control sides (hue width, hue height, square width, square height),
-then events. Run from anywhere; the files land next to this script.
+then events. Its tables (picture limits, large sides, far-off positions, shift
+and button members, event kinds) are read from those sources, so the seeds
+follow them. Run from anywhere; the files land in the corpus folder next to
+this script. With --check, writes nothing and fails when a committed seed
+differs from what the sources now make of it.
 """
 import pathlib
+import re
 import struct
+import sys
 
-LIMIT_IDX = {"run": 0, 0: 1, 1: 2, 6: 3, 64: 4, 1000: 5, 4096: 6, 16384: 7}
-LARGE = [255, 256, 1023, 1024, 4095, 4096, 8191, 16384, 32766, 32767, 32768, 65535,
-         16777215, 1 << 30, 2**31 - 2, 2**31 - 1]
-SPECIAL = {"INT_MIN": 0, "INT_MIN+1": 1, -65536: 2, -32768: 3, -2: 4, "ext-1": 7,
-           "ext": 8, "ext+1": 9, "2ext": 10, "INT_MAX-1": 13, "INT_MAX": 14}
-SHIFT = {"shift": 1, "alt": 2, "ctrl": 4, "left": 8, "right": 16, "middle": 32, "double": 64}
-BUTTON = {"left": 0, "right": 1, "middle": 2}
+HERE = pathlib.Path(__file__).resolve().parent
+CORE = HERE.parent.parent / "core"
+INT_MAX = 2**31 - 1
+
+
+def initializer(source, name):
+    """The items of the brace initializer of `name` in `source`, blanks removed."""
+    body = re.search(name + r"\s*=\s*\{(.*?)\};", source, re.S).group(1)
+    body = re.sub(r"//[^\n]*", "", body)
+    return [re.sub(r"\s+", "", item) for item in body.split(",") if item.strip()]
+
+
+def enumerators(source, name):
+    """The members of enum `name` in `source`, in order."""
+    body = re.search(r"enum(?:\s+class)?\s+" + name + r"\b[^{]*\{(.*?)\}", source, re.S).group(1)
+    return [item.strip() for item in body.split(",") if item.strip()]
+
+
+def value(expression):
+    """A C++ integer constant expression of the tables, in Python."""
+    expression = re.sub(r"std::size_t\{(\d+)\}", r"\1", expression)
+    expression = re.sub(r"(\d+)U\b", r"\1", expression)
+    return eval(expression, {"__builtins__": {}}, {"INT_MAX": INT_MAX})  # pylint: disable=eval-used
+
+
+READER = (HERE / "EventReader.h").read_text()
+FUZZER = (HERE / "PickerEventFuzzer.cpp").read_text()
+SHIFT_STATE = (CORE / "TShiftState.h").read_text()
+
+# The first limit is the one for ordinary runs; the others make growing fail.
+MAX_PIXELS = [value(item) for item in initializer(FUZZER, "kMaxPixels")]
+LIMIT_IDX = {"run": 0, **{limit: i for i, limit in enumerate(MAX_PIXELS) if i > 0}}
+LARGE = [value(item) for item in initializer(READER, "kLargeSides")]
+# Far-off positions by their spelling in EventReader, e.g. "INT_MIN+1" or "wide*2".
+SPECIAL = {item: i for i, item in enumerate(initializer(READER, "special"))}
+SPECIAL_FROM = int(re.search(r"if \(b < (\d+)\)", READER).group(1))
+assert SPECIAL_FROM % 16 == 0 and len(SPECIAL) < 16, "far-off positions are picked by the low nibble"
+SHIFT = {name[2:].lower(): 1 << i for i, name in enumerate(enumerators(SHIFT_STATE, "TShiftStateElement"))}
+BUTTON = {name[2:].lower(): i for i, name in enumerate(enumerators(SHIFT_STATE, "TMouseButton"))}
+EVENT = {name: i for i, name in enumerate(enumerators(FUZZER, "Event"))}
 
 
 def limits(hue="run", col="run"):
@@ -32,8 +71,8 @@ def size(n):
 
 
 def coord(v):
-    if isinstance(v, str) or v in (-65536, -32768, -2):
-        return bytes([0xA0 | SPECIAL[v]])
+    if isinstance(v, str) or v < -1:
+        return bytes([SPECIAL_FROM | SPECIAL[str(v)]])
     return bytes([0]) + struct.pack("<H", v + 1)
 
 
@@ -46,35 +85,35 @@ def start(hue_w, hue_h, col_w, col_h, **lim):
 
 
 def resize(hue_w, hue_h, col_w, col_h):
-    return bytes([0]) + size(hue_w) + size(hue_h) + size(col_w) + size(col_h)
+    return bytes([EVENT["Resize"]]) + size(hue_w) + size(hue_h) + size(col_w) + size(col_h)
 
 
 def resize_side(side, n):
-    return bytes([1, side]) + size(n)
+    return bytes([EVENT["ResizeOneSide"], side]) + size(n)
 
 
 def notify():
-    return bytes([2])
+    return bytes([EVENT["SizeNotification"]])
 
 
 def hue_press(button, x, y, *mods):
-    return bytes([3, BUTTON[button]]) + shift(*mods) + coord(x) + coord(y)
+    return bytes([EVENT["HuePress"], BUTTON[button]]) + shift(*mods) + coord(x) + coord(y)
 
 
 def hue_move(x, y, *mods):
-    return bytes([4]) + shift(*mods) + coord(x) + coord(y)
+    return bytes([EVENT["HueMove"]]) + shift(*mods) + coord(x) + coord(y)
 
 
 def col_press(button, x, y, *mods):
-    return bytes([5, BUTTON[button]]) + shift(*mods) + coord(x) + coord(y)
+    return bytes([EVENT["ColPress"], BUTTON[button]]) + shift(*mods) + coord(x) + coord(y)
 
 
 def col_move(x, y, *mods):
-    return bytes([6]) + shift(*mods) + coord(x) + coord(y)
+    return bytes([EVENT["ColMove"]]) + shift(*mods) + coord(x) + coord(y)
 
 
 def drag(x, y, moves):
-    return bytes([7]) + coord(x) + coord(y) + bytes([moves])
+    return bytes([EVENT["DragOnBar"]]) + coord(x) + coord(y) + bytes([moves])
 
 
 SEEDS = {
@@ -114,21 +153,39 @@ SEEDS = {
     "far-off-positions": start(41, 64, 64, 64)
     + b"".join(hue_move(x, y, "left") + col_move(x, y, "left")
                for x, y in (("INT_MIN", 5), (5, "INT_MIN"), ("INT_MAX", 5), (5, "INT_MAX"),
-                            (-65536, -32768), ("ext", 0), (0, "ext"), ("ext-1", "ext-1"),
-                            ("2ext", -2), ("INT_MIN+1", "INT_MAX-1"))),
+                            (-65536, -32768), ("wide", 0), (0, "wide"), ("wide-1", "wide-1"),
+                            ("wide*2", -2), ("INT_MIN+1", "INT_MAX-1"))),
     "every-button-and-shift": start(41, 64, 64, 64)
-    + b"".join(bytes([3, b, s]) + coord(7, ) + coord((s * 3) % 64)
-               + bytes([5, b, s]) + coord(s % 64) + coord(63 - s % 64)
+    + b"".join(bytes([EVENT["HuePress"], b, s]) + coord(7) + coord((s * 3) % 64)
+               + bytes([EVENT["ColPress"], b, s]) + coord(s % 64) + coord(63 - s % 64)
                for b in range(3) for s in range(0, 128, 9)),
 }
 
 
+def check(corpus):
+    """Lists the seeds that differ from what the sources make of them, and named
+    corpus files that no seed writes (the fuzzer's finds are named by hash)."""
+    problems = [f"{name}: differs from what make_corpus.py writes now"
+                for name, data in SEEDS.items()
+                if not (corpus / name).is_file() or (corpus / name).read_bytes() != data]
+    problems += [f"{path.name}: no seed of that name" for path in sorted(corpus.iterdir())
+                 if path.name not in SEEDS and not re.fullmatch(r"[0-9a-f]{40}", path.name)]
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    if problems:
+        print("Run tests/fuzz/make_corpus.py and commit the seeds.", file=sys.stderr)
+    return 1 if problems else 0
+
+
 def main():
-    corpus = pathlib.Path(__file__).resolve().parent / "corpus"
+    corpus = HERE / "corpus"
+    if sys.argv[1:] == ["--check"]:
+        return check(corpus)
     corpus.mkdir(exist_ok=True)
     for name, data in SEEDS.items():
         (corpus / name).write_bytes(data)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -16,12 +16,26 @@ expect() { # what, expected, actual
     failures=$((failures + 1))
   fi
 }
+require() { # what, value
+  if [ -z "$2" ]; then
+    echo "FAIL: $1 is missing"
+    failures=$((failures + 1))
+  fi
+}
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 xpath() { xmllint --xpath "string($1)" "$metainfo"; }
 
 expect "metainfo id" "$app_id" "$(xpath /component/id)"
 expect "metainfo launchable" "$app_id.desktop" "$(xpath '/component/launchable[@type="desktop-id"]')"
 expect "Korean name" "$(entry 'Name\[ko\]')" "$(xpath '/component/name[@xml:lang="ko"]')"
+# Korean readers get the whole story too: the summary and every paragraph and item of the description.
+require "the desktop entry's Korean comment" "$(entry 'Comment\[ko\]')"
+require "the metainfo's Korean summary" "$(xpath '/component/summary[@xml:lang="ko"]')"
+for part in p li; do
+  expect "Korean ${part} elements of the description" \
+    "$(xpath "count(/component/description//${part}[not(@xml:lang)])")" \
+    "$(xpath "count(/component/description//${part}[@xml:lang=\"ko\"])")"
+done
 expect "desktop entry icon" "$app_id" "$(entry Icon)"
 expect "desktop entry command" "$program" "$(entry Exec)"
 expect "desktop entry TryExec" "$program" "$(entry TryExec)"

@@ -13,6 +13,7 @@
 #include "ExactModel.h"
 #include "FakePlatform.h"
 #include "Sanitizers.h"
+#include "ScopedLastHueY.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -46,9 +47,9 @@ std::vector<TColor> SquarePixels(const FakePlatform& platform) {
 // leaves the handler and row, caption and square stay; a resize back paints.
 [[noreturn]] void GrowPastMemoryAndBack() {
   LimitAddressSpace(kHeadroomBytes);
+  const testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
-  LastHueY = 0;
   main.FormCreate(&main);
   main.FormResize(&main);
   main.HueImgMouseDown(&main, mbLeft, {ssLeft}, 0, 100);

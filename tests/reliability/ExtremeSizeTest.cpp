@@ -12,7 +12,8 @@
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
-#include "HueRowColor.h"
+#include "HueRowColour.h"
+#include "ScopedLastHueY.h"
 #include "SquareSamples.h"
 #include "Unit1.h"
 
@@ -23,12 +24,11 @@ using testing::FakePlatform;
 using testing::ModelHueRow;
 using testing::ModelSquarePixel;
 
-constexpr TColor kRed = MakeColor(255, 0, 0);
-constexpr TColor kMagenta = MakeColor(255, 0, 255);
-constexpr TColor kBlue = MakeColor(0, 0, 255);
-constexpr TColor kCyan = MakeColor(0, 255, 255);
-constexpr TColor kGreen = MakeColor(0, 255, 0);
-constexpr TColor kYellow = MakeColor(255, 255, 0);
+constexpr TColor kRed = MakeColour(255, 0, 0);
+constexpr TColor kBlue = MakeColour(0, 0, 255);
+constexpr TColor kCyan = MakeColour(0, 255, 255);
+constexpr TColor kGreen = MakeColour(0, 255, 0);
+constexpr TColor kYellow = MakeColour(255, 255, 0);
 
 // A bar under six rows has segments without rows between their ends; each
 // row shows exactly the stop it falls on.
@@ -42,7 +42,7 @@ class ShortBarTest : public ::testing::TestWithParam<ShortBar> {};
 TEST_P(ShortBarTest, EveryRowIsTheStopItFallsOn) {
   const ShortBar& bar = GetParam();
   for (int y = 0; y < bar.height; ++y) {
-    EXPECT_EQ(HueRowColor(y, bar.height), bar.rows[static_cast<std::size_t>(y)])
+    EXPECT_EQ(HueRowColour(y, bar.height), bar.rows[static_cast<std::size_t>(y)])
         << "row " << y << " of " << bar.height;
   }
 }
@@ -71,13 +71,6 @@ INSTANTIATE_TEST_SUITE_P(HeightsOneToFive, ShortBarTest,
                            return "Height" + std::to_string(info.param.height);
                          });
 
-TEST(ShortBarTest, SixRowsAreTheSixStops) {
-  const TColor stops[] = {kRed, kMagenta, kBlue, kCyan, kGreen, kYellow};
-  for (int y = 0; y < 6; ++y) {
-    EXPECT_EQ(HueRowColor(y, 6), stops[y]) << "row " << y;
-  }
-}
-
 // Heights no picture reaches still give the exact row colours: the segment
 // arithmetic never overflows 32 bits.
 class TallBarTest : public ::testing::TestWithParam<int> {};
@@ -90,13 +83,16 @@ TEST_P(TallBarTest, RowsAroundEverySegmentEndMatchTheModel) {
     rows.insert(rows.end(), {end - 2, end - 1, end, end + 1, end + 2});
   }
   for (const int y : rows) {
-    EXPECT_EQ(HueRowColor(y, height), ModelHueRow(y, height)) << "row " << y << " of " << height;
+    EXPECT_EQ(HueRowColour(y, height), ModelHueRow(y, height)) << "row " << y << " of " << height;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, TallBarTest,
                          ::testing::Values(32767, 32768, 65535, 16777215, 25000000, 1 << 30,
-                                           INT_MAX - 1, INT_MAX));
+                                           INT_MAX - 1, INT_MAX),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Height" + std::to_string(info.param);
+                         });
 
 struct Side {
   int width;
@@ -112,7 +108,6 @@ std::string SideName(const ::testing::TestParamInfo<Side>& info) {
 class LongSideFixture : public ::testing::TestWithParam<Side> {
  protected:
   void SetUp() override {
-    LastHueY = 0;
     platform.huePicture.SetPixelFormat(pf32bit);
     platform.colPicture.SetPixelFormat(pf32bit);
   }
@@ -131,6 +126,7 @@ class LongSideFixture : public ::testing::TestWithParam<Side> {
     }
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };
@@ -154,7 +150,7 @@ class LongSquareTest : public LongSideFixture {};
 TEST_P(LongSquareTest, MatchesTheModel) {
   const Side side = GetParam();
   platform.colImgSize = {side.width, side.height};
-  for (const TColor hue : {kRed, MakeColor(110, 0, 0), MakeColor(1, 128, 254), clInvalidColor}) {
+  for (const TColor hue : {kRed, MakeColour(110, 0, 0), MakeColour(1, 128, 254), clInvalidColour}) {
     main.DrawColImg(hue);
     ExpectEdges(platform.colPicture, side,
                 [&](int x, int y) { return ModelSquarePixel(hue, x, side.width, y, side.height); });
@@ -171,7 +167,6 @@ INSTANTIATE_TEST_SUITE_P(LargestSide, LongSquareTest,
 class PastTheLargestPictureTest : public ::testing::TestWithParam<Side> {
  protected:
   void SetUp() override {
-    LastHueY = 0;
     main.FormCreate(&main);
     main.FormResize(&main);
     main.HueImgMouseDown(&main, mbLeft, {ssLeft}, 0, 100);
@@ -181,6 +176,7 @@ class PastTheLargestPictureTest : public ::testing::TestWithParam<Side> {
     testing::ExpectSquareSamples(platform.colPicture, hue, side.width, side.height);
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
 };

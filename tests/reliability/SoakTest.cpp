@@ -8,6 +8,7 @@
 
 #include "FakePlatform.h"
 #include "Sanitizers.h"
+#include "ScopedLastHueY.h"
 #include "Unit1.h"
 
 namespace huepick {
@@ -51,7 +52,6 @@ bool Inside(ControlSize size, int x, int y) {
 class SoakTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LastHueY = 0;
     Apply(kLayouts[0]);
     main.FormCreate(&main);
   }
@@ -83,6 +83,7 @@ class SoakTest : public ::testing::Test {
     }
   }
 
+  testing::ScopedLastHueY lastHueY;
   FakePlatform platform;
   TMain main{platform};
   std::int32_t expectedLastHueY = 0;

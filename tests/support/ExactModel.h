@@ -75,7 +75,7 @@ inline TColor ModelHueRow(int y, int height) {
     const Wide scaled = Wide(from) * (one - t.mantissa) + Wide(to) * t.mantissa;
     rgb[ch] = static_cast<int>(scaled >> t.exponent);
   }
-  return MakeColor(rgb[0], rgb[1], rgb[2]);
+  return MakeColour(rgb[0], rgb[1], rgb[2]);
 }
 
 // One channel of pixel (c, r) of a width x height colour square for hue channel x:
@@ -102,9 +102,9 @@ inline int ModelSquareChannel(int x, int c, int width, int r, int height) {
 }
 
 inline TColor ModelSquarePixel(TColor hue, int c, int width, int r, int height) {
-  return MakeColor(ModelSquareChannel(RedOf(hue), c, width, r, height),
-                   ModelSquareChannel(GreenOf(hue), c, width, r, height),
-                   ModelSquareChannel(BlueOf(hue), c, width, r, height));
+  return MakeColour(ModelSquareChannel(RedOf(hue), c, width, r, height),
+                    ModelSquareChannel(GreenOf(hue), c, width, r, height),
+                    ModelSquareChannel(BlueOf(hue), c, width, r, height));
 }
 
 }  // namespace huepick::testing

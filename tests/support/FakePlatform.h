@@ -16,10 +16,10 @@ struct FakePlatform final : PickerPlatform {
   ControlSize colImgSize{256, 256};
   PictureSurface huePicture;
   PictureSurface colPicture;
-  TColor fgColor = clWhite;
-  TColor bgColor = clBlack;
-  int fgColorSets = 0;
-  int bgColorSets = 0;
+  TColor fgColour = clWhite;
+  TColor bgColour = clBlack;
+  int fgColourSets = 0;
+  int bgColourSets = 0;
   std::string label2Caption = "Label2";
   int colImgRepaints = 0;
   bool doubleBuffered = false;
@@ -30,13 +30,13 @@ struct FakePlatform final : PickerPlatform {
   ControlSize ColImgSize() const override { return colImgSize; }
   PictureSurface& HueImgPicture() override { return huePicture; }
   PictureSurface& ColImgPicture() override { return colPicture; }
-  void SetFGColorPanelColor(TColor color) override {
-    fgColor = color;
-    ++fgColorSets;
+  void SetFGColorPanelColor(TColor colour) override {
+    fgColour = colour;
+    ++fgColourSets;
   }
-  void SetBGColorPanelColor(TColor color) override {
-    bgColor = color;
-    ++bgColorSets;
+  void SetBGColorPanelColor(TColor colour) override {
+    bgColour = colour;
+    ++bgColourSets;
   }
   void SetLabel2Caption(const std::string& caption) override { label2Caption = caption; }
   void RepaintColImg() override { ++colImgRepaints; }

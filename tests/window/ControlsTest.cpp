@@ -1,18 +1,21 @@
+#include <QScrollBar>
 #include <QTest>
 
 #include "PictureView.h"
 #include "ShownWindow.h"
+#include "StoredLayout.h"
 #include "SwatchPanel.h"
 #include "WindowTestMain.h"
 
 using huepick::TColor;
 using huepick::testing::ShownWindow;
+using huepick::testing::StoredLayout;
 
 Q_DECLARE_METATYPE(huepick::TColor)
 
 namespace {
 
-QRgb RgbOf(const QColor& color) { return color.rgb(); }
+QRgb RgbOf(const QColor& colour) { return colour.rgb(); }
 
 // A parent with a plain background of its own, holding one control.
 struct Backdrop {
@@ -48,25 +51,25 @@ class ControlsTest final : public QObject {
 
  private slots:
   void swatchDrawsLoweredFrameAroundColour_data() {
-    QTest::addColumn<TColor>("color");
+    QTest::addColumn<TColor>("colour");
     QTest::newRow("white") << huepick::clWhite;
     QTest::newRow("black") << huepick::clBlack;
-    QTest::newRow("a mixed colour") << huepick::MakeColor(0x12, 0x34, 0x56);
-    QTest::newRow("off the picture") << huepick::clInvalidColor;
+    QTest::newRow("a mixed colour") << huepick::MakeColour(0x12, 0x34, 0x56);
+    QTest::newRow("off the picture") << huepick::clInvalidColour;
   }
 
   void swatchDrawsLoweredFrameAroundColour() {
-    QFETCH(TColor, color);
+    QFETCH(TColor, colour);
     Backdrop backdrop;
     huepick::SwatchPanel swatch(&backdrop.parent);
     swatch.setGeometry(96, 16, 25, 17);
-    swatch.SetColor(color);
+    swatch.SetColor(colour);
     const QImage image = swatch.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     const QRgb interior =
-        color == huepick::clInvalidColor
+        colour == huepick::clInvalidColour
             ? RgbOf(swatch.palette().color(QPalette::Window))
-            : qRgb(huepick::RedOf(color), huepick::GreenOf(color), huepick::BlueOf(color));
+            : qRgb(huepick::RedOf(colour), huepick::GreenOf(colour), huepick::BlueOf(colour));
     const QRgb shadow = RgbOf(swatch.palette().color(QPalette::Dark));
     const QRgb light = RgbOf(swatch.palette().color(QPalette::Light));
     for (int y = 0; y < 17; ++y) {
@@ -99,7 +102,7 @@ class ControlsTest final : public QObject {
         for (int x = 0; x < 50; ++x) {
           const huepick::TColor pixel = view.Picture().Pixel(x, y);
           const QRgb expected =
-              pixel == huepick::clInvalidColor
+              pixel == huepick::clInvalidColour
                   ? background
                   : qRgb(huepick::RedOf(pixel), huepick::GreenOf(pixel), huepick::BlueOf(pixel));
           QVERIFY2(image.pixel(x, y) == expected,
@@ -116,23 +119,28 @@ class ControlsTest final : public QObject {
   void pickOffThePictureShowsWindowBackground() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    huepick::LastHueY = 300;
-    shown.ResizeClient({437, 327});
+    const huepick::testing::ScopedLastHueY rowPastTheNewBar(300);
+    QVERIFY(shown.ResizeClient({437, 327}));
     QCOMPARE(shown.ColImg().width(), 356);
     QCOMPARE(shown.ColImg().Picture().Width(), 256);
 
     QTest::mouseClick(&shown.ColImg(), Qt::LeftButton, {}, {300, 10});
-    QCOMPARE(shown.FGColorPanel().Color(), huepick::clInvalidColor);
-    QCOMPARE(shown.FGColorPanel().ShownColor(), shown.window->palette().color(QPalette::Window));
-    huepick::LastHueY = 0;
+    QCOMPARE(shown.FGColorPanel().Color(), huepick::clInvalidColour);
+    QCOMPARE(shown.FGColorPanel().ShownColour(), shown.window->palette().color(QPalette::Window));
   }
 
+  // A caption wider than the label neither widens it nor wraps, and the scroll range still ends
+  // at the label's stored right edge.
   void label2KeepsStoredBoundsWhateverItsCaption() {
     ShownWindow shown;
+    QVERIFY(shown.Show());
     shown.window->SetLabel2Caption("12345678901234567890123456789012345678901234567890");
+    QVERIFY(shown.Label2().sizeHint().width() > 97);
+    QVERIFY(shown.ResizeClient({250, 327}));
     QCOMPARE(shown.Label2().geometry(), QRect(200, 16, 97, 14));
     QVERIFY(!shown.Label2().wordWrap());
-    QCOMPARE(shown.Label2().text().size(), 50);
+    QCOMPARE(static_cast<QScrollBar&>(shown.ScrollBar()).maximum(),
+             StoredLayout::kScrollFreeClientWidth - 250);
   }
 };
 

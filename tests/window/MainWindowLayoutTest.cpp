@@ -8,12 +8,25 @@
 #include "ExactModel.h"
 #include "MinimumClientSize.h"
 #include "ShownWindow.h"
+#include "StoredLayout.h"
 #include "WindowTestMain.h"
 
 using huepick::testing::ModelHueRow;
 using huepick::testing::ShownWindow;
+using huepick::testing::StoredLayout;
 
 namespace {
+
+// Where the anchors keep the pictures in a client area of `client` size.
+QRect HueImgBounds(QSize client) {
+  return {client.width() - StoredLayout::kHueImgLeftFromRight, StoredLayout::kPictureTop,
+          StoredLayout::kHueImgWidth, client.height() - StoredLayout::kPictureHeightLoss};
+}
+QRect ColImgBounds(QSize client) {
+  return {StoredLayout::kColImgLeft, StoredLayout::kPictureTop,
+          client.width() - StoredLayout::kColImgWidthLoss,
+          client.height() - StoredLayout::kPictureHeightLoss};
+}
 
 // Every row the hue bar shows is the exact row colour for its height.
 void VerifyHueBarPainted(const ShownWindow& shown) {
@@ -42,8 +55,6 @@ class MainWindowLayoutTest final : public QObject {
   Q_DISABLE_COPY_MOVE(MainWindowLayoutTest)
 
  private slots:
-  void init() { huepick::LastHueY = 0; }
-
   void opensAtStoredPlaceWithDesignClientArea() {
     ShownWindow shown;
     QVERIFY(shown.Show());
@@ -67,7 +78,7 @@ class MainWindowLayoutTest final : public QObject {
     QFETCH(int, taller);
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient({337 + wider, 327 + taller});
+    QVERIFY(shown.ResizeClient({337 + wider, 327 + taller}));
 
     QCOMPARE(shown.HueImg().geometry(), QRect(280 + wider, 48, 41, 256 + taller));
     QCOMPARE(shown.ColImg().geometry(), QRect(16, 48, 256 + wider, 256 + taller));
@@ -152,7 +163,7 @@ class MainWindowLayoutTest final : public QObject {
     QFETCH(bool, heightClipped);
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient(requested);
+    QVERIFY(shown.ResizeClient(requested));
 
     const QMargins frame = shown.window->windowHandle()->frameMargins();
     const QSize outer = shown.window->frameGeometry().size();
@@ -165,12 +176,12 @@ class MainWindowLayoutTest final : public QObject {
   void smallestWindowLaysOutPictures() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient({1, 1});
+    QVERIFY(shown.ResizeClient({1, 1}));
     const QSize client = shown.window->ClientSize();
     QVERIFY(shown.ScrollBar().isVisible());
     QCOMPARE(client.height(), shown.window->height() - shown.ScrollBar().height());
-    QCOMPARE(shown.HueImg().geometry(), QRect(client.width() - 57, 48, 41, client.height() - 71));
-    QCOMPARE(shown.ColImg().size(), QSize(client.width() - 81, client.height() - 71));
+    QCOMPARE(shown.HueImg().geometry(), HueImgBounds(client));
+    QCOMPARE(shown.ColImg().size(), ColImgBounds(client).size());
     VerifyHueBarPainted(shown);
   }
 
@@ -186,7 +197,7 @@ class MainWindowLayoutTest final : public QObject {
     QFETCH(bool, shown);
     ShownWindow window;
     QVERIFY(window.Show());
-    window.ResizeClient({clientWidth, 327});
+    QVERIFY(window.ResizeClient({clientWidth, 327}));
 
     QCOMPARE(window.ScrollBar().isVisible(), shown);
     const int barHeight = shown ? window.ScrollBar().height() : 0;
@@ -195,42 +206,42 @@ class MainWindowLayoutTest final : public QObject {
     // The pictures lose the bar's height, and were painted again at that height.
     QCOMPARE(window.HueImg().height(), 256 - barHeight);
     QCOMPARE(window.ColImg().height(), 256 - barHeight);
-    QCOMPARE(window.HueImg().x(), clientWidth - 57);
-    QCOMPARE(window.ColImg().width(), clientWidth - 81);
+    QCOMPARE(window.HueImg().x(), HueImgBounds({clientWidth, 327}).x());
+    QCOMPARE(window.ColImg().width(), ColImgBounds({clientWidth, 327}).width());
     VerifyHueBarPainted(window);
   }
 
   void scrollingMovesLeftAnchoredControls() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient({250, 327});
+    QVERIFY(shown.ResizeClient({250, 327}));
     auto& bar = static_cast<QScrollBar&>(shown.ScrollBar());
-    QCOMPARE(bar.maximum(), 297 - 250);
+    QCOMPARE(bar.maximum(), StoredLayout::kScrollFreeClientWidth - 250);
     const QSize colImgSize = shown.ColImg().size();
 
     bar.setValue(20);
     VerifyFixedControls(shown, 20);
     QCOMPARE(shown.ColImg().geometry(),
              QRect(16 - 20, 48, colImgSize.width(), colImgSize.height()));
-    QCOMPARE(shown.HueImg().x(), 250 - 57);
+    QCOMPARE(shown.HueImg().x(), HueImgBounds({250, 327}).x());
 
-    // Back at 297 the bar goes, and with it the scroll offset.
-    shown.ResizeClient({297, 327});
+    // Back at Label2's right edge the bar goes, and with it the scroll offset.
+    QVERIFY(shown.ResizeClient({StoredLayout::kScrollFreeClientWidth, 327}));
     QVERIFY(!bar.isVisible());
     QCOMPARE(bar.value(), 0);
     VerifyFixedControls(shown, 0);
-    QCOMPARE(shown.ColImg().geometry(), QRect(16, 48, 297 - 81, 256));
+    QCOMPARE(shown.ColImg().geometry(), ColImgBounds({StoredLayout::kScrollFreeClientWidth, 327}));
   }
 
   void narrowingWhileScrolledKeepsOffsetInRange() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.ResizeClient({250, 327});
+    QVERIFY(shown.ResizeClient({250, 327}));
     auto& bar = static_cast<QScrollBar&>(shown.ScrollBar());
     bar.setValue(bar.maximum());
-    shown.ResizeClient({280, 327});
-    QCOMPARE(bar.value(), 297 - 280);
-    VerifyFixedControls(shown, 297 - 280);
+    QVERIFY(shown.ResizeClient({280, 327}));
+    QCOMPARE(bar.value(), StoredLayout::kScrollFreeClientWidth - 280);
+    VerifyFixedControls(shown, StoredLayout::kScrollFreeClientWidth - 280);
   }
 
   void maximisingLaysOutWholeClientArea() {
@@ -240,10 +251,10 @@ class MainWindowLayoutTest final : public QObject {
     QTRY_VERIFY(shown.window->isMaximized());
     QTRY_VERIFY(shown.window->width() > 337);
     const QSize client = shown.window->ClientSize();
-    QCOMPARE(shown.HueImg().geometry(), QRect(client.width() - 57, 48, 41, client.height() - 71));
-    QCOMPARE(shown.ColImg().geometry(), QRect(16, 48, client.width() - 81, client.height() - 71));
+    QCOMPARE(shown.HueImg().geometry(), HueImgBounds(client));
+    QCOMPARE(shown.ColImg().geometry(), ColImgBounds(client));
     VerifyHueBarPainted(shown);
-    QCOMPARE(shown.ColImg().Picture().Width(), client.width() - 81);
+    QCOMPARE(shown.ColImg().Picture().Width(), ColImgBounds(client).width());
   }
 };
 

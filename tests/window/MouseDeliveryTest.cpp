@@ -32,7 +32,6 @@ class MouseDeliveryTest final : public QObject {
 
  private slots:
   void init() {
-    LastHueY = 0;
     m_shown = std::make_unique<ShownWindow>();
     QVERIFY(m_shown->Show());
   }

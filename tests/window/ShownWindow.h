@@ -9,6 +9,7 @@
 #include "Application.h"
 #include "MainWindow.h"
 #include "PictureView.h"
+#include "ScopedLastHueY.h"
 #include "SwatchPanel.h"
 #include "ValueLabel.h"
 
@@ -20,7 +21,8 @@ struct Report {
 };
 
 // A window built as the program builds it, with the error report recorded
-// instead of shown, and its controls at hand.
+// instead of shown, and its controls at hand. It starts from row 0 of the bar
+// and puts LastHueY back when it goes.
 class ShownWindow {
  public:
   explicit ShownWindow(const MainWindow::AfterLoad& afterLoad = {}) {
@@ -40,10 +42,13 @@ class ShownWindow {
     return QTest::qWaitForWindowExposed(window.get());
   }
 
-  // Resizes the client area and lets the window system deliver it.
-  void ResizeClient(QSize size) {
+  // Resizes the client area and waits, with a bound, until the window system has delivered it;
+  // a size under the window's minimum comes out at the minimum.
+  [[nodiscard]] bool ResizeClient(QSize size) {
+    const QSize expected = size.expandedTo(window->minimumSize());
     window->resize(size);
     QCoreApplication::processEvents();
+    return QTest::qWaitFor([&] { return window->size() == expected; }, kWaitMs);
   }
 
   [[nodiscard]] PictureView& HueImg() const { return Child<PictureView>("HueImg"); }
@@ -58,12 +63,27 @@ class ShownWindow {
   std::unique_ptr<MainWindow> window;
 
  private:
+  static constexpr int kWaitMs = 5000;
+
+  // A control the window lacks fails the running test, naming it; the test goes on with a
+  // stand-in of the same type, so it stops at its next check instead of crashing.
   template <typename T>
   T& Child(const char* name) const {
-    T* child = window->findChild<T*>(QString::fromLatin1(name));
-    Q_ASSERT(child != nullptr);
-    return *child;
+    if (T* child = window->findChild<T*>(QString::fromLatin1(name))) {
+      return *child;
+    }
+    QTest::qFail(
+        qPrintable(QStringLiteral("the window has no control named %1 of type %2")
+                       .arg(QLatin1String(name), QLatin1String(T::staticMetaObject.className()))),
+        __FILE__, __LINE__);
+    auto standIn = std::make_unique<T>();
+    T& control = *standIn;
+    m_standIns.push_back(std::move(standIn));
+    return control;
   }
+
+  ScopedLastHueY m_lastHueY;
+  mutable std::vector<std::unique_ptr<QWidget>> m_standIns;
 };
 
 }  // namespace huepick::testing

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -17,8 +18,8 @@ using huepick::testing::ShownWindow;
 
 namespace {
 
-QRgb RgbOf(huepick::TColor color) {
-  return qRgb(huepick::RedOf(color), huepick::GreenOf(color), huepick::BlueOf(color));
+QRgb RgbOf(huepick::TColor colour) {
+  return qRgb(huepick::RedOf(colour), huepick::GreenOf(colour), huepick::BlueOf(colour));
 }
 
 // The square for the top row of a 256-row bar, pixel for pixel.
@@ -59,8 +60,6 @@ class StartUpTest final : public QObject {
   Q_DISABLE_COPY_MOVE(StartUpTest)
 
  private slots:
-  void init() { huepick::LastHueY = 0; }
-
   void createdBeforeNativeWindowExists() {
     ShownWindow shown;
     QVERIFY(shown.window->windowHandle() == nullptr);
@@ -145,7 +144,7 @@ class StartUpTest final : public QObject {
 
     QVERIFY(shown.Show());
     shown.HueImg().Picture().SetMaxPixels(huepick::PictureSurface::kDefaultMaxPixels);
-    shown.ResizeClient({340, 330});
+    QVERIFY(shown.ResizeClient({340, 330}));
     QVERIFY(Digits().match(shown.Label2().text()).hasMatch());
     QCOMPARE(shown.ColImg().Picture().Pixel(0, 0), huepick::clWhite);
   }
@@ -158,7 +157,7 @@ class StartUpTest final : public QObject {
     QCOMPARE(huepick::LastHueY, 30);
 
     shown.ColImg().Picture().SetMaxPixels(256 * 256);
-    shown.ResizeClient({437, 327});
+    QVERIFY(shown.ResizeClient({437, 327}));
     QCOMPARE(shown.reports.size(), std::size_t{1});
     QCOMPARE(shown.reports[0].caption, QStringLiteral("huepick"));
     QVERIFY(shown.reports[0].message.contains(SizeText(shown.ColImg().size())));
@@ -179,18 +178,35 @@ class StartUpTest final : public QObject {
     QString caption;
     QString text;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
+    bool found = false;
+    // Looks for the box until it comes up, within a bound; past it, closes whatever box is
+    // there so that Show returns and the test fails instead of hanging.
+    QDeadlineTimer deadline(5000);
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) {
-        return;
+      if (box != nullptr) {
+        found = true;
+        icon = box->icon();
+        caption = box->windowTitle();
+        text = box->text();
+        modal = box->isModal();
+        box->accept();
+        poll.stop();
+      } else if (deadline.hasExpired()) {
+        poll.stop();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+          if (auto* stray = qobject_cast<QMessageBox*>(widget)) {
+            stray->reject();
+          }
+        }
       }
-      icon = box->icon();
-      caption = box->windowTitle();
-      text = box->text();
-      modal = box->isModal();
-      box->accept();
     });
+    poll.start();
     report.Show(nullptr, std::length_error("The picture cannot grow."));
+    poll.stop();
+    QVERIFY2(found, "no modal message box came up within 5 s");
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(caption, QStringLiteral("huepick"));
     QCOMPARE(text, QStringLiteral("The picture cannot grow."));

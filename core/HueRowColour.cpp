@@ -1,8 +1,6 @@
-#include "HueRowColor.h"
+#include "HueRowColour.h"
 
 #include <cstdint>
-
-#include "Unit1.h"
 
 namespace huepick {
 
@@ -26,7 +24,7 @@ int BlendChannel(int from, int to, float t) {
 
 }  // namespace
 
-TColor HueRowColor(int y, int height) {
+TColor HueRowColour(int y, int height) {
   // 64-bit products: 6 * y overflows 32 bits long before a bar could be that tall.
   const std::int64_t rows = height;
   const auto segment = static_cast<int>(6 * std::int64_t{y} / rows);
@@ -38,9 +36,9 @@ TColor HueRowColor(int y, int height) {
                : static_cast<float>(static_cast<double>(y - lo) / static_cast<double>(hi - lo));
   const TColor from = HueColors[segment];
   const TColor to = HueColors[segment + 1];
-  return MakeColor(BlendChannel(RedOf(from), RedOf(to), t),
-                   BlendChannel(GreenOf(from), GreenOf(to), t),
-                   BlendChannel(BlueOf(from), BlueOf(to), t));
+  return MakeColour(BlendChannel(RedOf(from), RedOf(to), t),
+                    BlendChannel(GreenOf(from), GreenOf(to), t),
+                    BlendChannel(BlueOf(from), BlueOf(to), t));
 }
 
 }  // namespace huepick

@@ -1,0 +1,86 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>HuePick</source>
+        <translation>HuePick</translation>
+    </message>
+    <message>
+        <source>Pick a hue on the bar, then the foreground and background colours on the square.</source>
+        <translation>Pick a hue on the bar, then the foreground and background colours on the square.</translation>
+    </message>
+    <message>
+        <source>Hue bar</source>
+        <translation>Hue bar</translation>
+    </message>
+    <message>
+        <source>Press or drag with the left button to choose the hue of the colour square.</source>
+        <translation>Press or drag with the left button to choose the hue of the colour square.</translation>
+    </message>
+    <message>
+        <source>Colour square</source>
+        <translation>Colour square</translation>
+    </message>
+    <message>
+        <source>Press or drag with the left button to set the foreground colour, with the right button the background colour.</source>
+        <translation>Press or drag with the left button to set the foreground colour, with the right button the background colour.</translation>
+    </message>
+    <message>
+        <source>Selected colours</source>
+        <translation>Selected colours</translation>
+    </message>
+    <message>
+        <source>The selected colours: foreground, then background.</source>
+        <translation>The selected colours: foreground, then background.</translation>
+    </message>
+    <message>
+        <source>Render time</source>
+        <translation>Render time</translation>
+    </message>
+    <message>
+        <source>How long the last painting of the colour square took.</source>
+        <translation>How long the last painting of the colour square took.</translation>
+    </message>
+    <message>
+        <source>Foreground colour</source>
+        <translation>Foreground colour</translation>
+    </message>
+    <message>
+        <source>The colour last taken from the square with the left button.</source>
+        <translation>The colour last taken from the square with the left button.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>The colour last taken from the square with the right button.</source>
+        <translation>The colour last taken from the square with the right button.</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::MainWindow</name>
+    <message>
+        <source>Horizontal scrolling</source>
+        <translation>Horizontal scrolling</translation>
+    </message>
+    <message>
+        <source>Shown while the window is too narrow for all of its controls.</source>
+        <translation>Shown while the window is too narrow for all of its controls.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::SwatchMenu</name>
+    <message>
+        <source>Copy %1</source>
+        <extracomment>A context-menu entry; %1 is the text copied, &quot;#FF8000&quot; or &quot;rgb(255, 128, 0)&quot;.</extracomment>
+        <translation>Copy %1</translation>
+    </message>
+</context>
+</TS>

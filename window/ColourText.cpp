@@ -1,0 +1,11 @@
+#include "ColourText.h"
+
+namespace huepick {
+
+QString HexText(const QColor& colour) { return colour.name(QColor::HexRgb).toUpper(); }
+
+QString RgbText(const QColor& colour) {
+  return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+}  // namespace huepick

@@ -1,0 +1,29 @@
+#include "CopyShortcuts.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "ColourClipboard.h"
+#include "ColourText.h"
+#include "SwatchPanel.h"
+
+namespace huepick {
+
+namespace {
+
+void AddCopyShortcut(QWidget& window, const QKeySequence& keys, const SwatchPanel& swatch) {
+  auto* shortcut = new QShortcut(keys, &window);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, &swatch,
+                   [&swatch] { CopyToClipboard(HexText(swatch.ShownColour())); });
+}
+
+}  // namespace
+
+void AddCopyShortcuts(QWidget& window, const SwatchPanel& foreground,
+                      const SwatchPanel& background) {
+  AddCopyShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_C), foreground);
+  AddCopyShortcut(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), background);
+}
+
+}  // namespace huepick

@@ -1,0 +1,15 @@
+#include "SwatchMenu.h"
+
+#include "ColourClipboard.h"
+#include "ColourText.h"
+
+namespace huepick {
+
+SwatchMenu::SwatchMenu(const QColor& colour, QWidget* parent) : QMenu(parent) {
+  for (const QString& text : {HexText(colour), RgbText(colour)}) {
+    //: A context-menu entry; %1 is the text copied, "#FF8000" or "rgb(255, 128, 0)".
+    addAction(tr("Copy %1").arg(text), this, [text] { CopyToClipboard(text); });
+  }
+}
+
+}  // namespace huepick
