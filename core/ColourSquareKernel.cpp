@@ -47,9 +47,8 @@ namespace hn = hwy::HWY_NAMESPACE;
 // The words are assembled byte by byte: blue, green, red, 0 in memory.
 static_assert(std::endian::native == std::endian::little);
 
-// A run's last vector may reach past the run by up to this many columns: the
-// whole part of `step` misses its fraction, and the estimate's column may be
-// settled one further.
+// A run is at most this many columns longer than the whole part of `step`:
+// one for its fraction, and one for an estimate settled a column further.
 constexpr int kRunSlack = 2;
 
 // Rows where a level drops every few columns or more often are cheaper to
