@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 WARNINGS_AS_ERRORS ?= OFF
 CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 
-.PHONY: run test core-test test-arm64 sanitize fuzz bench tidy deps-run deps-test deps-bench format format-check
+.PHONY: run test core-test test-arm64 sanitize fuzz bench bench-display tidy deps-run deps-test deps-bench format format-check
 
 deps-run:
 	scripts/install-deps.sh deps/build*.txt
@@ -90,6 +90,14 @@ bench: deps-bench
 	$(call CONFIGURE,bench)
 	cmake --build build-bench -j $(JOBS) --target huepick-bench
 	build-bench/bin/huepick-bench $(BENCH_ARGS)
+
+# From a hue move to the screen on Xvfb + openbox at 3840 x 2160, at the
+# start-up size and maximised, beside the painter alone (shipped build). Not in CI.
+bench-display: deps-bench
+	scripts/install-deps.sh deps/test-build-e2e.txt deps/test-e2e.txt
+	$(call CONFIGURE,bench)
+	cmake --build build-bench -j $(JOBS) --target huepick-bench-display huepick
+	build-bench/bin/huepick-bench-display
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 

@@ -6,11 +6,14 @@
 #include "PictureSurface.h"
 #include "TObject.h"
 
+class QPainter;
+
 namespace huepick {
 
 // An image control: shows its picture at the picture's own size in device
-// pixels from the top-left corner, cut off at the control's edges. Where the picture does not
-// reach, the window's background shows through.
+// pixels from the top-left corner, cut off at the control's edges. Where the
+// picture does not reach, it shows the window's background colour. It is
+// opaque: nothing is painted under it, and every pixel it shows has full alpha.
 class PictureView final : public QWidget, public TObject {
   Q_OBJECT
 
@@ -24,8 +27,13 @@ class PictureView final : public QWidget, public TObject {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The picture's pixels, viewed in place; wrapped again when the picture grows.
+  const QImage& View();
+  // Puts `exposed` straight into the image the painter paints on, when that is
+  // a 32-bit image the picture maps onto pixel for pixel; false otherwise.
+  bool CopyIntoTarget(QPainter& painter, const QRegion& exposed);
+
   PictureSurface m_picture;
-  // Views the picture's pixels in place; wrapped again when the picture grows.
   QImage m_view;
 };
 

@@ -32,6 +32,7 @@ class ChildProcess {
   ~ChildProcess();
 
   [[nodiscard]] const std::string& LogPath() const { return m_logPath; }
+  [[nodiscard]] pid_t Pid() const { return m_pid; }
 
   // The wait status once the process has ended, without blocking.
   std::optional<int> Poll();

@@ -26,6 +26,7 @@ class PickerSession {
                 const std::optional<std::string>& scaleFactor = std::nullopt);
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
+  [[nodiscard]] const VirtualScreen& Screen() const { return m_screen; }
   XConnection& X() { return m_x; }
   Pointer& Mouse() { return m_pointer; }
   Keyboard& Keys() { return m_keyboard; }

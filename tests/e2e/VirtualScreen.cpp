@@ -57,7 +57,7 @@ VirtualScreen::VirtualScreen(const std::string& artifactDir) {
   }
   close(pipeFds[1]);
   try {
-    m_displayName = ":" + ReadDisplayNumber(pipeFds[0], *m_server);
+    m_displayName = std::string(":") + ReadDisplayNumber(pipeFds[0], *m_server);
   } catch (...) {
     close(pipeFds[0]);
     throw;

@@ -18,6 +18,7 @@ class VirtualScreen {
 
   // ":N", ready for connections.
   [[nodiscard]] const std::string& DisplayName() const { return m_displayName; }
+  [[nodiscard]] const ChildProcess& Server() const { return *m_server; }
 
  private:
   std::unique_ptr<ChildProcess> m_server;
