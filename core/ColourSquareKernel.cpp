@@ -93,8 +93,9 @@ using RunTag = hn::CappedTag<std::uint8_t, 32>;
 // A channel drops at most 255 levels along a row.
 constexpr int kMostDrops = 255;
 
-// The drop columns of every level, from their estimates, a vector of them at
-// a time; 0 where an estimate cannot be trusted, which the run fill settles.
+// The drop columns of every level, from their estimates, worked out in one
+// pass before any run is filled; 0 where an estimate cannot be trusted, which
+// the run fill settles.
 void EstimatedDropColumns(const ChannelLevels& levels, int width, int* columns) {
   const int count = levels.top - levels.bottom;
   for (int n = 0; n < count; ++n) {
@@ -177,7 +178,7 @@ int UnalignedHead(const std::uint32_t* words, int width) {
 template <class D>
 class WordInterleaver {
  public:
-  explicit WordInterleaver(D d) : m_order(Order(d)) {}
+  WordInterleaver() : m_order(Order()) {}
 
   template <class V, class Store>
   void operator()(D d, V blue, V green, V red, Store store) const {
@@ -201,7 +202,7 @@ class WordInterleaver {
 
   // Output k takes from every block its quarter k, so block j of it must hold
   // the words k * blocks + j.
-  static auto Order(D d) {
+  static auto Order() {
     const D32 d32;
     const std::size_t words = hn::Lanes(d32);
     const std::size_t blocks = words / 4;
@@ -211,7 +212,6 @@ class WordInterleaver {
         order[j * 4 + k] = static_cast<std::int32_t>(k * blocks + j);
       }
     }
-    (void)d;
     return hn::SetTableIndices(d32, order);
   }
 
@@ -220,7 +220,7 @@ class WordInterleaver {
     return hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(D32(), v), m_order));
   }
 
-  decltype(Order(D())) m_order;
+  decltype(Order()) m_order;
 };
 
 void Interleave(std::uint32_t first, const std::uint8_t* red, const std::uint8_t* green,
@@ -234,7 +234,7 @@ void Interleave(std::uint32_t first, const std::uint8_t* red, const std::uint8_t
   const auto top = hn::Set(d, static_cast<std::uint8_t>(first));
   const auto zero = hn::Zero(d);
 #if HWY_ARCH_X86
-  const WordInterleaver<decltype(d)> interleave(d);
+  const WordInterleaver<decltype(d)> interleave;
 #endif
   int c = head;
   for (; c + vector <= width; c += vector) {
