@@ -53,7 +53,7 @@ constexpr int kRunSlack = 2;
 
 // Rows where a level drops every few columns or more often are cheaper to
 // work out column by column than run by run.
-constexpr int kDenseColumnsPerLevel = 6;
+constexpr int kDenseColumnsPerLevel = 4;
 
 // Every column on its own: trunc(round64(blend * darken)), a vector of
 // doubles at a time. The double product is that everywhere but where it lands
