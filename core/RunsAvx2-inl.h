@@ -1,6 +1,7 @@
-// The run fill of the colour square kernel, written by hand for AVX2: the
-// Highway form of it measured 5 to 13 % slower for 1024 x 1024 and maximised
-// 4K squares, the sizes that count most, on an AMD EPYC (Zen 3). Included by
+// The run fill of the colour square kernel, written by hand for AVX2: with
+// the Highway form of it, whole squares took about 1.3 times as long for a
+// maximised 4K window and 1.9 times for 1024 x 1024, the sizes that count
+// most, on an AMD EPYC (Zen 3). Included by
 // ColourSquareKernel.cpp in Highway's AVX2 target only, where the AVX2
 // intrinsics are enabled.
 
