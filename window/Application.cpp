@@ -1,5 +1,8 @@
 #include "Application.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QIcon>
 
 namespace huepick {
@@ -21,6 +24,20 @@ void Application::UseLanguageOf(const QLocale& locale) {
                         QStringLiteral(":/i18n"))) {
     installTranslator(&m_translator);
   }
+}
+
+int Application::Finish(int code) const {
+  // Qt 6.4's Wayland client reads the display with two event threads that
+  // share libwayland's read lock. Tearing down the application stops one,
+  // which can leave holding a prepared read; the other, woken by the last
+  // events of the closed window, then waits in wl_display_read_events for
+  // that reader forever, and the teardown waits for it. Nothing of ours is
+  // left by now, so the process ends here, without that teardown.
+  if (platformName().startsWith(QStringLiteral("wayland"))) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }
 
 }  // namespace huepick

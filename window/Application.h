@@ -23,6 +23,10 @@ class Application final : public QApplication {
   // language without a translation gets the English source texts.
   void UseLanguageOf(const QLocale& locale);
 
+  // Ends the program with `code` once the window has gone; returns it where
+  // the application's own teardown is safe to run.
+  [[nodiscard]] int Finish(int code) const;
+
  private:
   ErrorReport m_errors;
   QTranslator m_translator;

@@ -216,6 +216,9 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::UpdateMinimumSize() {
+  // The frame the window manager draws on X11, the one Qt draws itself on a
+  // Wayland compositor that leaves it to the program, and none where the
+  // compositor draws its own: a Wayland program does not learn that one.
   const QWindow* window = windowHandle();
   const QSize minimum =
       MinimumClientSize(m_outerMinimum, window ? window->frameMargins() : QMargins());

@@ -33,6 +33,9 @@ struct Rect {
 
   [[nodiscard]] Point TopLeft() const { return {left, top}; }
   [[nodiscard]] Size Extent() const { return {width, height}; }
+  [[nodiscard]] bool Contains(Point p) const {
+    return p.x >= left && p.y >= top && p.x < left + width && p.y < top + height;
+  }
   // A point of the rectangle given relative to its top-left corner.
   [[nodiscard]] Point At(int x, int y) const { return {left + x, top + y}; }
 

@@ -1,26 +1,16 @@
 #include "PickerTest.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <thread>
 
+#include "ArtifactDir.h"
 #include "ExactModel.h"
 #include "ScreenShot.h"
 
 namespace huepick::e2e {
 namespace {
-
-std::string ArtifactDirOfCurrentTest() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  std::string dir = std::string(HUEPICK_E2E_ARTIFACTS) + "/" + name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 struct Difference {
   std::size_t count = 0;
@@ -54,8 +44,8 @@ bool IsPureHue(TColor colour) {
 }  // namespace
 
 void PickerTest::SetUp() {
-  m_session = std::make_unique<PickerSession>(ArtifactDirOfCurrentTest(), WindowManagerRules(),
-                                              ScaleFactor());
+  m_session = std::make_unique<PickerSession>(ArtifactDirOfCurrentTest(HUEPICK_E2E_ARTIFACTS),
+                                              WindowManagerRules(), ScaleFactor());
 }
 
 void StartedPickerTest::SetUp() {

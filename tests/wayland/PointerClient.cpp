@@ -1,0 +1,128 @@
+// The tests' pointer on sway: a virtual pointer device that moves and presses
+// as a mouse would. It takes one command per line on descriptor 3 and answers
+// "ok" on the same descriptor once the compositor has handled the command:
+//   move X Y      the pointer to (X, Y) of the output layout
+//   press CODE    a button, by its Linux event code (BTN_LEFT is 272)
+//   release CODE
+// Arguments: the width and height of the output layout.
+
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+
+namespace {
+
+constexpr int kCommandFd = 3;
+
+struct Globals {
+  zwlr_virtual_pointer_manager_v1* manager = nullptr;
+};
+
+void Announced(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+               std::uint32_t /*version*/) {
+  if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
+    static_cast<Globals*>(data)->manager = static_cast<zwlr_virtual_pointer_manager_v1*>(
+        wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+  }
+}
+
+void Removed(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/) {}
+
+const wl_registry_listener kRegistryListener = {Announced, Removed};
+
+std::uint32_t NowMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
+}
+
+bool Reply(const char* text) {
+  const std::size_t length = std::strlen(text);
+  return write(kCommandFd, text, length) == static_cast<ssize_t>(length);
+}
+
+// Applies one command; false if it is not one.
+bool Apply(zwlr_virtual_pointer_v1* pointer, const std::string& line, unsigned width,
+           unsigned height) {
+  unsigned x = 0;
+  unsigned y = 0;
+  unsigned code = 0;
+  if (std::sscanf(line.c_str(), "move %u %u", &x, &y) == 2) {
+    zwlr_virtual_pointer_v1_motion_absolute(pointer, NowMilliseconds(), x, y, width, height);
+  } else if (std::sscanf(line.c_str(), "press %u", &code) == 1) {
+    zwlr_virtual_pointer_v1_button(pointer, NowMilliseconds(), code,
+                                   WL_POINTER_BUTTON_STATE_PRESSED);
+  } else if (std::sscanf(line.c_str(), "release %u", &code) == 1) {
+    zwlr_virtual_pointer_v1_button(pointer, NowMilliseconds(), code,
+                                   WL_POINTER_BUTTON_STATE_RELEASED);
+  } else {
+    return false;
+  }
+  zwlr_virtual_pointer_v1_frame(pointer);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s LAYOUT_WIDTH LAYOUT_HEIGHT\n", argv[0]);
+    return 2;
+  }
+  const auto width = static_cast<unsigned>(std::stoul(argv[1]));
+  const auto height = static_cast<unsigned>(std::stoul(argv[2]));
+  wl_display* display = wl_display_connect(nullptr);
+  if (display == nullptr) {
+    std::perror("no Wayland display");
+    return 1;
+  }
+  Globals globals;
+  wl_registry* registry = wl_display_get_registry(display);
+  wl_registry_add_listener(registry, &kRegistryListener, &globals);
+  wl_display_roundtrip(display);
+  if (globals.manager == nullptr) {
+    std::fprintf(stderr, "the compositor offers no %s\n",
+                 zwlr_virtual_pointer_manager_v1_interface.name);
+    return 1;
+  }
+  zwlr_virtual_pointer_v1* pointer =
+      zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, nullptr);
+  if (wl_display_roundtrip(display) < 0 || !Reply("ready\n")) {
+    return 1;
+  }
+
+  std::string pending;
+  char buffer[256];
+  for (;;) {
+    const ssize_t got = read(kCommandFd, buffer, sizeof buffer);
+    if (got <= 0) {
+      break;
+    }
+    pending.append(buffer, static_cast<std::size_t>(got));
+    for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+      const std::string line = pending.substr(0, end);
+      pending.erase(0, end + 1);
+      if (!Apply(pointer, line, width, height)) {
+        std::fprintf(stderr, "unknown command: %s\n", line.c_str());
+        return 2;
+      }
+      // Handled by the compositor, and its wl_pointer events sent, once the
+      // round trip is back.
+      if (wl_display_roundtrip(display) < 0 || !Reply("ok\n")) {
+        return 1;
+      }
+    }
+  }
+  zwlr_virtual_pointer_v1_destroy(pointer);
+  zwlr_virtual_pointer_manager_v1_destroy(globals.manager);
+  wl_registry_destroy(registry);
+  wl_display_disconnect(display);
+  return 0;
+}

@@ -1,0 +1,50 @@
+#include "PrivateDirectory.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace huepick::wayland {
+
+PrivateDirectory::PrivateDirectory(const UnprivilegedUser& user) : m_user(user) {
+  std::string name = "/tmp/huepick-wayland-XXXXXX";
+  if (mkdtemp(name.data()) == nullptr) {
+    throw std::runtime_error("mkdtemp failed: " + std::string(std::strerror(errno)));
+  }
+  m_path = name;
+  HandOver(m_path, 0700);
+}
+
+PrivateDirectory::~PrivateDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string PrivateDirectory::Write(const std::string& name, const std::string& contents) const {
+  std::string path = File(name);
+  std::ofstream(path) << contents;
+  HandOver(path, 0644);
+  return path;
+}
+
+std::string PrivateDirectory::Install(const std::string& program, const std::string& name) const {
+  std::string path = File(name);
+  std::filesystem::copy_file(program, path, std::filesystem::copy_options::overwrite_existing);
+  HandOver(path, 0755);
+  return path;
+}
+
+void PrivateDirectory::HandOver(const std::string& path, unsigned mode) const {
+  if (chown(path.c_str(), m_user.Uid(), m_user.Gid()) != 0 || chmod(path.c_str(), mode) != 0) {
+    throw std::runtime_error("could not hand " + path +
+                             " to the test user: " + std::strerror(errno));
+  }
+}
+
+}  // namespace huepick::wayland

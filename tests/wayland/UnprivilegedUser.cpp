@@ -1,0 +1,110 @@
+#include "UnprivilegedUser.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "Deadline.h"
+
+namespace huepick::wayland {
+namespace {
+
+using e2e::ChildProcess;
+using e2e::Deadline;
+
+struct Ids {
+  uid_t uid;
+  gid_t gid;
+};
+
+std::optional<Ids> Lookup(const char* name) {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (getpwnam_r(name, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+    return std::nullopt;
+  }
+  return Ids{found->pw_uid, found->pw_gid};
+}
+
+// Tests running side by side may create the account at the same moment;
+// useradd then fails for all but one (or finds the files locked), so the
+// answer is whether the account exists afterwards.
+Ids CreateSystemAccount(const std::string& logPath) {
+  const Deadline deadline(e2e::kDefaultWait);
+  for (;;) {
+    if (const auto ids = Lookup(UnprivilegedUser::kSystemAccount)) {
+      return *ids;
+    }
+    ChildProcess useradd({{"useradd", "--system", "--no-create-home", "--user-group", "--shell",
+                           "/usr/sbin/nologin", UnprivilegedUser::kSystemAccount},
+                          {},
+                          logPath});
+    useradd.WaitForExit(deadline.Left());
+    if (const auto ids = Lookup(UnprivilegedUser::kSystemAccount)) {
+      return *ids;
+    }
+    if (deadline.Passed()) {
+      throw std::runtime_error(std::string("could not create the system account ") +
+                               UnprivilegedUser::kSystemAccount + "; see " + logPath);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds{50});
+  }
+}
+
+}  // namespace
+
+UnprivilegedUser UnprivilegedUser::ForTests(const std::string& logPath) {
+  if (geteuid() != 0) {
+    return {geteuid(), getegid(), false};
+  }
+  static std::mutex creating;
+  const std::lock_guard lock(creating);
+  const Ids ids = CreateSystemAccount(logPath);
+  return {ids.uid, ids.gid, true};
+}
+
+std::vector<std::string> UnprivilegedUser::Command(
+    const std::map<std::string, std::string>& environment,
+    const std::vector<std::string>& argv) const {
+  // env would take a program whose name holds "=" for one more variable.
+  if (argv.empty() || argv.front().find('=') != std::string::npos) {
+    throw std::invalid_argument("not a program env can start: " +
+                                (argv.empty() ? std::string("(none)") : argv.front()));
+  }
+  std::vector<std::string> command;
+  if (m_switch) {
+    // Numeric ids, so no name lookup stands between us and the account;
+    // "keep" gives back the parent-death signal that changing ids clears.
+    command = {"setpriv",
+               "--reuid=" + std::to_string(m_uid),
+               "--regid=" + std::to_string(m_gid),
+               "--clear-groups",
+               "--pdeathsig=keep",
+               "--"};
+  }
+  command.insert(command.end(), {"env", "-i", "PATH=/usr/bin:/bin"});
+  // The sanitizer build's settings reach its programs as they do every test.
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name); value != nullptr) {
+      command.push_back(name);
+      command.back().append("=").append(value);
+    }
+  }
+  for (const auto& [name, value] : environment) {
+    command.push_back(name);
+    command.back().append("=").append(value);
+  }
+  command.insert(command.end(), argv.begin(), argv.end());
+  return command;
+}
+
+}  // namespace huepick::wayland
