@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 WARNINGS_AS_ERRORS ?= OFF
 CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 
-.PHONY: run test core-test sanitize fuzz bench bench-display tidy deps-run deps-test deps-bench format format-check
+.PHONY: run test core-test test-arm64 sanitize fuzz bench bench-display tidy deps-run deps-test deps-bench format format-check
 
 deps-run:
 	scripts/install-deps.sh deps/build*.txt
@@ -54,6 +54,27 @@ core-test: deps-test
 	$(call CONFIGURE,core-only)
 	cmake --build build-core -j $(JOBS)
 	ctest --preset core-only -j $(JOBS)
+
+# The core, its tests and the benchmark cross-built for arm64 into build-arm64/,
+# the tests run under qemu-user on a CPU with SVE2 and on one with NEON alone.
+# Left out there: the soak and out-of-memory tests, which would measure and
+# limit the emulator's own memory rather than the program's. The kernel tests
+# run again with SVE vectors of 256 and 128 bits, for Highway's targets of
+# those sizes.
+ARM64_CPUS ?= max cortex-a72
+ARM64_LEFT_OUT = SoakTest|AllocationFailureDeathTest
+ARM64_SVE_BYTES ?= 32 16
+test-arm64:
+	scripts/install-deps.sh deps/cross-arm64.txt
+	$(call CONFIGURE,arm64)
+	cmake --build build-arm64 -j $(JOBS)
+	for cpu in $(ARM64_CPUS); do \
+	  QEMU_CPU=$$cpu ctest --preset arm64 -j $(JOBS) -E '$(ARM64_LEFT_OUT)' || exit 1; \
+	done
+	for bytes in $(ARM64_SVE_BYTES); do \
+	  QEMU_CPU=max,sve-default-vector-length=$$bytes ctest --preset arm64 -j $(JOBS) -R '^Kernels/' \
+	    || exit 1; \
+	done
 
 # Everything in the tree, built and tested under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer; any report fails its test.

@@ -7,6 +7,7 @@
 #include "BenchSizes.h"
 #include "DrawColImgBench.h"
 #include "ReferenceColImg.h"
+#include "StreamFill.h"
 
 namespace huepick::bench {
 namespace {
@@ -40,6 +41,22 @@ void BM_Memset(benchmark::State& state) {
   CountPixels(state, std::int64_t{width} * height);
 }
 BENCHMARK(BM_Memset)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same words written past the cache, as the painter writes large
+// pictures: the machine's write floor.
+void BM_StreamFill(benchmark::State& state) {
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  std::uint32_t fill = 0;
+  for (auto _ : state) {
+    StreamFill(pixels.data(), pixels.size(), ++fill);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  CountPixels(state, std::int64_t{width} * height);
+}
+BENCHMARK(BM_StreamFill)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace huepick::bench

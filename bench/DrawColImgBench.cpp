@@ -2,6 +2,7 @@
 
 #include "BenchPlatform.h"
 #include "BenchSizes.h"
+#include "ColourSquareKernel.h"
 #include "HueRowColour.h"
 #include "Unit1.h"
 
@@ -20,6 +21,7 @@ void BM_DrawColImg(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   CountPixels(state, std::int64_t{width} * height);
+  state.SetLabel(ColourSquareKernelName());
 }
 
 }  // namespace huepick::bench

@@ -1,52 +1,163 @@
+// The colour square kernel, compiled once per instruction set Highway targets
+// and chosen at run time.
+
+// The plain kernel stands in for Highway's scalar target on every CPU, so it
+// is compiled in, and tested, everywhere.
+#ifndef HWY_COMPILE_ALL_ATTAINABLE
+#define HWY_COMPILE_ALL_ATTAINABLE
+#endif
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "ColourSquareKernel.cpp"
 #include "ColourSquareKernel.h"
 
-#include <immintrin.h>
+#include <hwy/cache_control.h>
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
+#include <hwy/highway.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
-#include <stdexcept>
-#include <string>
+#include <cstdint>
+#include <vector>
 
+#include "ColourSquareKernelTesting.h"
+#include "DropColumn.h"
 #include "Rounded64Product.h"
-#include "TColor.h"
+#include "ScalarColourSquareKernel.h"
 
-namespace huepick {
+HWY_BEFORE_NAMESPACE();
+namespace huepick::HWY_NAMESPACE {
 
-namespace {
+#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
 
-// An estimated drop column is trusted when its real-valued form lies at least
-// 1/256 from a whole column. s = c / width in single precision moves a column
-// by at most width * 2^-24 < 0.002, and the estimate is within 1e-6; anything
-// closer is settled exactly.
-constexpr std::uint32_t kSafeMargin = std::uint32_t{1} << 24U;
-constexpr std::uint32_t kSafeSpan = 0xFFFFFFFFU - 2 * kSafeMargin;
-
-// The first column whose channel lies below `level`, searched from an
-// estimate. Column 0 is at or above every level that is left, the last column
-// below it.
-int ExactDropColumn(const ChannelLevels& levels, int width, int level, int estimate) {
-  int column = std::clamp(estimate, 1, width - 1);
-  const auto atLeast = [&](int c) {
-    return Rounded64ProductAtLeast(levels.blends[c], levels.darken, level);
-  };
-  while (atLeast(column)) {
-    ++column;
-  }
-  while (!atLeast(column - 1)) {
-    --column;
-  }
-  return column;
+void FillPlane(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+  FillPlaneScalar(levels, plane, width);
 }
 
-// The drop column of `level`, whose estimate is `estimate`.
-inline int DropColumn(const ChannelLevels& levels, int width, int level, std::int64_t estimate) {
-  const int column = static_cast<int>(estimate >> 32U) + 1;
-  const auto fraction = static_cast<std::uint32_t>(estimate);
-  if (fraction - kSafeMargin > kSafeSpan ||
-      static_cast<unsigned>(column - 1) >= static_cast<unsigned>(width - 1)) {
-    return ExactDropColumn(levels, width, level, column);
+void Interleave(std::uint32_t first, const std::uint8_t* red, const std::uint8_t* green,
+                const std::uint8_t* blue, std::uint32_t* words, int width, bool /*stream*/) {
+  InterleaveScalar(first, red, green, blue, words, 0, width);
+}
+
+#else
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// The words are assembled byte by byte: blue, green, red, 0 in memory.
+static_assert(std::endian::native == std::endian::little);
+
+// A run is at most this many columns longer than the whole part of `step`:
+// one for its fraction, and one for an estimate settled a column further.
+constexpr int kRunSlack = 2;
+
+// Rows where a level drops every few columns or more often are cheaper to
+// work out column by column than run by run.
+constexpr int kDenseColumnsPerLevel = 4;
+
+// Every column on its own: trunc(round64(blend * darken)), a vector of
+// doubles at a time. The double product is that everywhere but where it lands
+// on a whole number, which is rare and settled column by column.
+void FillPlaneByColumns(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+  const hn::ScalableTag<double> d;
+  const hn::Rebind<std::int32_t, decltype(d)> di;
+  const hn::Rebind<std::uint8_t, decltype(d)> du;
+  const auto lanes = static_cast<int>(hn::Lanes(d));
+  const auto darken = hn::Set(d, levels.darken);
+  const auto top = hn::Set(di, levels.top);
+  const auto settle = [&](int from, int end) {
+    for (int c = from; c < end; ++c) {
+      plane[c] = static_cast<std::uint8_t>(levels.top -
+                                           TruncRounded64Product(levels.blends[c], levels.darken));
+    }
+  };
+  int c = 0;
+  for (; c + lanes <= width; c += lanes) {
+    const auto product = hn::Mul(hn::LoadU(d, levels.blends + c), darken);
+    const auto truncated = hn::DemoteTo(di, product);
+    hn::StoreU(hn::DemoteTo(du, hn::Sub(top, truncated)), du, plane + c);
+    if (!hn::AllFalse(d, hn::Eq(product, hn::PromoteTo(d, truncated)))) {
+      settle(c, c + lanes);
+    }
   }
-  return column;
+  settle(c, width);
+}
+
+#if HWY_TARGET != HWY_AVX2
+// Runs are filled a vector at a time from their start; a run's last vector may
+// reach into the next run, which is filled later. Runs within a row are all
+// about as long: one store covers each in the denser rows, two in the rest,
+// and only a longer one takes a loop. No run needs vectors wider than this.
+using RunTag = hn::CappedTag<std::uint8_t, 32>;
+
+// A channel drops at most 255 levels along a row.
+constexpr int kMostDrops = 255;
+
+// The drop columns of every level, from their estimates, worked out in one
+// pass before any run is filled; 0 where an estimate cannot be trusted, which
+// the run fill settles.
+void EstimatedDropColumns(const ChannelLevels& levels, int width, int* columns) {
+  const int count = levels.top - levels.bottom;
+  for (int n = 0; n < count; ++n) {
+    const std::int64_t estimate = levels.estimate + n * levels.step;
+    const auto column = static_cast<int>(WholeColumnOf(estimate)) + 1;
+    columns[n] = IsSafeEstimate(estimate, width) ? column : 0;
+  }
+}
+
+void FillPlaneByRuns(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+  const RunTag d;
+  const auto vector = static_cast<int>(hn::Lanes(d));
+  const bool twoStores = WholeColumnOf(levels.step) + kRunSlack > vector;
+  const int reach = twoStores ? 2 * vector : vector;
+  int columns[kMostDrops];
+  EstimatedDropColumns(levels, width, columns);
+  const auto one = hn::Set(d, std::uint8_t{1});
+  auto dropped = hn::Zero(d);
+  int start = 0;
+  // The run of `dropped` from `start` up to `column`, which then starts the next.
+  const auto fillRun = [&](int column) {
+    if (column - start > reach) {
+      // Aligned after the first store, so that none splits a cache line.
+      hn::StoreU(dropped, d, plane + start);
+      for (int c = (start & -vector) + vector; c < column; c += vector) {
+        hn::Store(dropped, d, plane + c);
+      }
+    } else {
+      hn::StoreU(dropped, d, plane + start);
+      if (twoStores) {
+        hn::StoreU(dropped, d, plane + start + vector);
+      }
+    }
+    start = column;
+    dropped = hn::Add(dropped, one);
+  };
+  for (int n = 0; n < levels.top - levels.bottom; ++n) {
+    int column = columns[n];
+    if (column == 0) {
+      const std::int64_t estimate = levels.estimate + n * levels.step;
+      column = ExactDropColumn(levels, width, levels.top - n,
+                               static_cast<int>(WholeColumnOf(estimate)) + 1);
+    }
+    fillRun(column);
+  }
+  fillRun(width);
+}
+
+#else
+#include "RunsAvx2-inl.h"
+#endif
+
+void FillPlane(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+  if (width < kDenseColumnsPerLevel * (levels.top - levels.bottom)) {
+    FillPlaneByColumns(levels, plane, width);
+  } else {
+#if HWY_TARGET == HWY_AVX2
+    FillPlaneByRunsAvx2(levels, plane, width);
+#else
+    FillPlaneByRuns(levels, plane, width);
+#endif
+  }
 }
 
 // Columns before the first word on a cache-line boundary. Streamed stores pay
@@ -60,287 +171,136 @@ int UnalignedHead(const std::uint32_t* words, int width) {
   return std::min(head, width);
 }
 
-// A plane holds, per column, how many levels its channel has dropped since
-// column 0. Runs between drops are filled a vector at a time from their start;
-// a run's last vector may reach into the next run, which is filled later.
-// Runs within a row are all about as long, so each gets the same number of
-// stores, enough for the longest, and only a longer one takes a loop.
-int StoresPerRun(const ChannelLevels& levels, int vectorBytes) {
-  const auto longest = static_cast<int>(
-      std::min<std::int64_t>((levels.step >> 32U) + 2, std::int64_t{kPlanePadding}));
-  return std::max(1, (longest + vectorBytes - 1) / vectorBytes);
-}
+// The bytes blue, green, red, 0 of `vector` columns, as four vectors of whole
+// words in column order, for storing them one by one. Interleaving works
+// within 128-bit blocks; with the input's words ordered so, the outputs come
+// out in column order.
+template <class D>
+class WordInterleaver {
+ public:
+  WordInterleaver() : m_order(Order()) {}
 
-void FillPlaneSse2(const ChannelLevels& levels, std::uint8_t* plane, int width) {
-  constexpr int kVector = 16;
-  const int stores = StoresPerRun(levels, kVector);
-  const __m128i one = _mm_set1_epi8(1);
-  __m128i dropped = _mm_setzero_si128();
-  int start = 0;
-  std::int64_t estimate = levels.estimate;
-  for (int level = levels.top; level > levels.bottom; --level, estimate += levels.step) {
-    const int column = DropColumn(levels, width, level, estimate);
-    if (column - start > stores * kVector) {
-      for (int c = start; c < column; c += kVector) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + c), dropped);
-      }
-    } else {
-      for (int k = 0; k < stores; ++k) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + start + k * kVector), dropped);
-      }
-    }
-    start = column;
-    dropped = _mm_add_epi8(dropped, one);
+  template <class V, class Store>
+  void operator()(D d, V blue, V green, V red, Store store) const {
+    const hn::Repartition<std::uint16_t, D> d16;
+    const V b = Reorder(d, blue);
+    const V g = Reorder(d, green);
+    const V r = Reorder(d, red);
+    const V zero = hn::Zero(d);
+    const auto bgLow = hn::BitCast(d16, hn::InterleaveLower(d, b, g));
+    const auto bgHigh = hn::BitCast(d16, hn::InterleaveUpper(d, b, g));
+    const auto rLow = hn::BitCast(d16, hn::InterleaveLower(d, r, zero));
+    const auto rHigh = hn::BitCast(d16, hn::InterleaveUpper(d, r, zero));
+    store(0, hn::BitCast(d, hn::InterleaveLower(d16, bgLow, rLow)));
+    store(1, hn::BitCast(d, hn::InterleaveUpper(d16, bgLow, rLow)));
+    store(2, hn::BitCast(d, hn::InterleaveLower(d16, bgHigh, rHigh)));
+    store(3, hn::BitCast(d, hn::InterleaveUpper(d16, bgHigh, rHigh)));
   }
-  for (int c = start; c < width; c += kVector) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + c), dropped);
-  }
-}
 
-void InterleaveScalar(std::uint32_t first, const std::uint8_t* red, const std::uint8_t* green,
-                      const std::uint8_t* blue, std::uint32_t* words, int from, int end) {
-  for (int c = from; c < end; ++c) {
-    words[c] = first - ScanLinePixel(red[c], green[c], blue[c]);
-  }
-}
+ private:
+  using D32 = hn::Repartition<std::uint32_t, D>;
 
-void InterleaveSse2(std::uint32_t first, const std::uint8_t* red, const std::uint8_t* green,
-                    const std::uint8_t* blue, std::uint32_t* words, int width, bool stream) {
-  const int head = UnalignedHead(words, width);
-  InterleaveScalar(first, red, green, blue, words, 0, head);
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i firstWords = _mm_set1_epi32(static_cast<int>(first));
-  int c = head;
-  for (; c + 16 <= width; c += 16) {
-    const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(red + c));
-    const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(green + c));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blue + c));
-    const __m128i bgLow = _mm_unpacklo_epi8(b, g);
-    const __m128i bgHigh = _mm_unpackhi_epi8(b, g);
-    const __m128i rLow = _mm_unpacklo_epi8(r, zero);
-    const __m128i rHigh = _mm_unpackhi_epi8(r, zero);
-    const __m128i drops[4] = {_mm_unpacklo_epi16(bgLow, rLow), _mm_unpackhi_epi16(bgLow, rLow),
-                              _mm_unpacklo_epi16(bgHigh, rHigh), _mm_unpackhi_epi16(bgHigh, rHigh)};
-    auto* at = reinterpret_cast<__m128i*>(words + c);
-    for (int k = 0; k < 4; ++k) {
-      const __m128i value = _mm_sub_epi32(firstWords, drops[k]);
-      if (stream) {
-        _mm_stream_si128(at + k, value);
-      } else {
-        _mm_store_si128(at + k, value);
+  // Output k takes from every block its quarter k, so block j of it must hold
+  // the words k * blocks + j.
+  static auto Order() {
+    const D32 d32;
+    const std::size_t words = hn::Lanes(d32);
+    const std::size_t blocks = words / 4;
+    HWY_ALIGN std::int32_t order[hn::MaxLanes(D32())];
+    for (std::size_t j = 0; j < blocks; ++j) {
+      for (std::size_t k = 0; k < 4; ++k) {
+        order[j * 4 + k] = static_cast<std::int32_t>(k * blocks + j);
       }
     }
+    return hn::SetTableIndices(d32, order);
   }
-  InterleaveScalar(first, red, green, blue, words, c, width);
-}
 
-// Fills columns [from, to) of a plane whose start is 32-byte aligned, with one
-// unaligned store and then aligned ones, which never split a cache line.
-__attribute__((target("avx2"))) inline void FillLongRunAvx2(std::uint8_t* plane, int from, int to,
-                                                            __m256i dropped) {
-  constexpr int kVector = 32;
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + from), dropped);
-  for (int c = (from & -kVector) + kVector; c < to; c += kVector) {
-    _mm256_store_si256(reinterpret_cast<__m256i*>(plane + c), dropped);
+  template <class V>
+  V Reorder(D d, V v) const {
+    return hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(D32(), v), m_order));
   }
-}
 
-// The run of `dropped` from `start` up to `column`, which then starts the next
-// run: `reach` bytes, one or two vectors, cover most runs; a longer one loops.
-__attribute__((target("avx2"))) inline void FillRunAvx2(std::uint8_t* plane, int reach, int column,
-                                                        int& start, __m256i& dropped) {
-  constexpr int kVector = 32;
-  if (column - start > reach) {
-    FillLongRunAvx2(plane, start, column, dropped);
-  } else {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start), dropped);
-    if (reach > kVector) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + kVector), dropped);
-    }
-  }
-  start = column;
-  dropped = _mm256_add_epi8(dropped, _mm256_set1_epi8(1));
-}
-
-// The drop columns of `level` down to `level` - 3 from their estimates, as
-// DropColumn finds them one by one.
-__attribute__((target("avx2"))) inline __m128i DropColumnsAvx2(const ChannelLevels& levels,
-                                                               int width, int level,
-                                                               __m256i estimates) {
-  const __m256i below = _mm256_srli_epi64(estimates, 32);
-  const __m256i fraction = _mm256_sub_epi64(
-      _mm256_and_si256(estimates, _mm256_set1_epi64x(0xFFFFFFFF)), _mm256_set1_epi64x(kSafeMargin));
-  // A negative estimate shifts to a huge `below` and fails the column test.
-  const __m256i unsafe =
-      _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi64(_mm256_setzero_si256(), fraction),
-                                      _mm256_cmpgt_epi64(fraction, _mm256_set1_epi64x(kSafeSpan))),
-                      _mm256_cmpgt_epi64(below, _mm256_set1_epi64x(width - 2)));
-  __m128i columns = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-      _mm256_add_epi64(below, _mm256_set1_epi64x(1)), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
-  const int mask = _mm256_movemask_pd(_mm256_castsi256_pd(unsafe));
-  if (mask != 0) {
-    alignas(16) int settled[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(settled), columns);
-    for (int k = 0; k < 4; ++k) {
-      if ((mask & (1 << k)) != 0) {
-        settled[k] = ExactDropColumn(levels, width, level - k, settled[k]);
-      }
-    }
-    columns = _mm_load_si128(reinterpret_cast<const __m128i*>(settled));
-  }
-  return columns;
-}
-
-// Four levels at a time: their columns, run starts and lengths in vectors.
-__attribute__((target("avx2"))) void FillPlaneAvx2(const ChannelLevels& levels, std::uint8_t* plane,
-                                                   int width) {
-  constexpr int kVector = 32;
-  const std::int64_t step = levels.step;
-  const int bottom = levels.bottom;
-  // Runs in a row are about equally long: one store covers each in the dense
-  // rows, two in the rest.
-  const int reach = (step >> 32U) + 2 > kVector ? 2 * kVector : kVector;
-  __m256i dropped = _mm256_setzero_si256();
-  int level = levels.top;
-  // Lane 3: the start of the run being filled.
-  __m128i starts = _mm_setzero_si128();
-  if (level - 4 >= bottom) {
-    __m256i estimates = _mm256_setr_epi64x(levels.estimate, levels.estimate + step,
-                                           levels.estimate + 2 * step, levels.estimate + 3 * step);
-    const __m256i fourSteps = _mm256_set1_epi64x(4 * step);
-    const __m128i longRun = _mm_set1_epi32(reach);
-    const __m256i one = _mm256_set1_epi8(1);
-    for (; level - 4 >= bottom; level -= 4) {
-      const __m128i columns = DropColumnsAvx2(levels, width, level, estimates);
-      const __m128i runStarts = _mm_alignr_epi8(columns, starts, 12);
-      alignas(16) int from[4];
-      _mm_store_si128(reinterpret_cast<__m128i*>(from), runStarts);
-      const __m128i longRuns = _mm_cmpgt_epi32(_mm_sub_epi32(columns, runStarts), longRun);
-      if (_mm_movemask_ps(_mm_castsi128_ps(longRuns)) != 0) {
-        alignas(16) int to[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(to), columns);
-        for (int k = 0; k < 4; ++k) {
-          FillLongRunAvx2(plane, from[k], to[k], dropped);
-          dropped = _mm256_add_epi8(dropped, one);
-        }
-      } else {
-        for (const int start : from) {
-          _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start), dropped);
-          if (reach > kVector) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + start + kVector), dropped);
-          }
-          dropped = _mm256_add_epi8(dropped, one);
-        }
-      }
-      starts = columns;
-      estimates = _mm256_add_epi64(estimates, fourSteps);
-    }
-  }
-  int start = _mm_extract_epi32(starts, 3);
-  for (std::int64_t estimate = levels.estimate + (levels.top - level) * step; level > bottom;
-       --level, estimate += step) {
-    FillRunAvx2(plane, reach, DropColumn(levels, width, level, estimate), start, dropped);
-  }
-  FillLongRunAvx2(plane, start, width, dropped);
-}
-
-__attribute__((target("avx2"))) void InterleaveAvx2(std::uint32_t first, const std::uint8_t* red,
-                                                    const std::uint8_t* green,
-                                                    const std::uint8_t* blue, std::uint32_t* words,
-                                                    int width, bool stream) {
-  const int head = UnalignedHead(words, width);
-  InterleaveScalar(first, red, green, blue, words, 0, head);
-  // Unpacking works within 128-bit halves; with the dwords of each input
-  // ordered so, the four outputs come out as columns 0-7, 8-15, 16-23, 24-31.
-  const __m256i order = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i firstWords = _mm256_set1_epi32(static_cast<int>(first));
-  int c = head;
-  for (; c + 32 <= width; c += 32) {
-    const __m256i r = _mm256_permutevar8x32_epi32(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(red + c)), order);
-    const __m256i g = _mm256_permutevar8x32_epi32(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(green + c)), order);
-    const __m256i b = _mm256_permutevar8x32_epi32(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(blue + c)), order);
-    const __m256i bgLow = _mm256_unpacklo_epi8(b, g);
-    const __m256i bgHigh = _mm256_unpackhi_epi8(b, g);
-    const __m256i rLow = _mm256_unpacklo_epi8(r, zero);
-    const __m256i rHigh = _mm256_unpackhi_epi8(r, zero);
-    const __m256i drops[4] = {
-        _mm256_unpacklo_epi16(bgLow, rLow), _mm256_unpackhi_epi16(bgLow, rLow),
-        _mm256_unpacklo_epi16(bgHigh, rHigh), _mm256_unpackhi_epi16(bgHigh, rHigh)};
-    auto* at = reinterpret_cast<__m256i*>(words + c);
-    for (int k = 0; k < 4; ++k) {
-      const __m256i value = _mm256_sub_epi32(firstWords, drops[k]);
-      if (stream) {
-        _mm256_stream_si256(at + k, value);
-      } else {
-        _mm256_store_si256(at + k, value);
-      }
-    }
-  }
-  InterleaveScalar(first, red, green, blue, words, c, width);
-}
-
-bool Supports(ColourSquareKernel kernel) {
-  switch (kernel) {
-    case ColourSquareKernel::Sse2:
-      return true;
-    case ColourSquareKernel::Avx2:
-      // May run before libgcc's own start-up code has looked at the CPU. The
-      // answer also says whether the system saves the wide registers.
-      __builtin_cpu_init();
-      return __builtin_cpu_supports("avx2") != 0;
-  }
-  return false;
-}
-
-ColourSquareKernelSteps StepsOf(ColourSquareKernel kernel) {
-  return kernel == ColourSquareKernel::Avx2
-             ? ColourSquareKernelSteps{FillPlaneAvx2, InterleaveAvx2}
-             : ColourSquareKernelSteps{FillPlaneSse2, InterleaveSse2};
-}
-
-struct ActiveKernel {
-  ColourSquareKernel kernel;
-  ColourSquareKernelSteps steps;
+  decltype(Order()) m_order;
 };
 
-ActiveKernel& Active() {
-  static ActiveKernel active = [] {
-    const ColourSquareKernel best = SupportedColourSquareKernels().front();
-    return ActiveKernel{best, StepsOf(best)};
-  }();
-  return active;
-}
-
-}  // namespace
-
-const char* NameOf(ColourSquareKernel kernel) {
-  return kernel == ColourSquareKernel::Avx2 ? "Avx2" : "Sse2";
-}
-
-std::vector<ColourSquareKernel> SupportedColourSquareKernels() {
-  std::vector<ColourSquareKernel> supported;
-  for (const ColourSquareKernel kernel : {ColourSquareKernel::Avx2, ColourSquareKernel::Sse2}) {
-    if (Supports(kernel)) {
-      supported.push_back(kernel);
+void Interleave(std::uint32_t first, const std::uint8_t* red, const std::uint8_t* green,
+                const std::uint8_t* blue, std::uint32_t* words, int width, bool stream) {
+  const hn::ScalableTag<std::uint8_t> d;
+  const auto vector = static_cast<int>(hn::Lanes(d));
+  const int head = stream ? UnalignedHead(words, width) : 0;
+  InterleaveScalar(first, red, green, blue, words, 0, head);
+  // Column 0 has the same level in every channel, and no channel drops below
+  // 0, so the words are subtracted byte by byte without borrows.
+  const auto top = hn::Set(d, static_cast<std::uint8_t>(first));
+  const auto zero = hn::Zero(d);
+#if HWY_ARCH_X86
+  const WordInterleaver<decltype(d)> interleave;
+#endif
+  int c = head;
+  for (; c + vector <= width; c += vector) {
+    const auto r = hn::Sub(top, hn::LoadU(d, red + c));
+    const auto g = hn::Sub(top, hn::LoadU(d, green + c));
+    const auto b = hn::Sub(top, hn::LoadU(d, blue + c));
+    auto* bytes = reinterpret_cast<std::uint8_t*>(words + c);
+#if HWY_ARCH_X86
+    // Only x86 has streamed stores, and only of whole vectors.
+    if (stream) {
+      interleave(d, b, g, r, [&](int k, auto value) { hn::Stream(value, d, bytes + k * vector); });
+      continue;
     }
+#endif
+    hn::StoreInterleaved4(b, g, r, zero, d, bytes);
   }
-  return supported;
+  InterleaveScalar(first, red, green, blue, words, c, width);
 }
 
-ColourSquareKernel ActiveColourSquareKernel() { return Active().kernel; }
+#endif
 
-void SelectColourSquareKernel(ColourSquareKernel kernel) {
-  if (!Supports(kernel)) {
-    throw std::invalid_argument(std::string("This CPU cannot run the ") + NameOf(kernel) +
-                                " colour square kernel.");
-  }
-  Active() = ActiveKernel{kernel, StepsOf(kernel)};
+}  // namespace huepick::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace huepick {
+
+HWY_EXPORT(FillPlane);
+HWY_EXPORT(Interleave);
+
+void FillColourSquarePlane(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+  HWY_DYNAMIC_DISPATCH(FillPlane)(levels, plane, width);
 }
 
-ColourSquareKernelSteps ActiveColourSquareKernelSteps() { return Active().steps; }
+void InterleaveColourSquareRow(std::uint32_t first, const std::uint8_t* red,
+                               const std::uint8_t* green, const std::uint8_t* blue,
+                               std::uint32_t* words, int width, bool stream) {
+  HWY_DYNAMIC_DISPATCH(Interleave)(first, red, green, blue, words, width, stream);
+}
 
+void FinishStreamedRows() { hwy::FlushStream(); }
+
+const char* ColourSquareKernelName() {
+  return hwy::TargetName(hwy::SupportedAndGeneratedTargets().front());
+}
+
+namespace testing {
+
+std::vector<ColourSquareKernel> CompiledColourSquareKernels() {
+  std::vector<ColourSquareKernel> kernels;
+  for (std::int64_t targets = HWY_TARGETS; targets != 0; targets &= targets - 1) {
+    kernels.push_back(targets & -targets);
+  }
+  return kernels;
+}
+
+bool CanRun(ColourSquareKernel kernel) { return (hwy::SupportedTargets() & kernel) != 0; }
+
+const char* NameOf(ColourSquareKernel kernel) { return hwy::TargetName(kernel); }
+
+ColourSquareKernelSelection::ColourSquareKernelSelection(ColourSquareKernel kernel) {
+  hwy::SetSupportedTargetsForTest(kernel);
+}
+
+ColourSquareKernelSelection::~ColourSquareKernelSelection() { hwy::SetSupportedTargetsForTest(0); }
+
+}  // namespace testing
 }  // namespace huepick
+#endif

@@ -1,9 +1,9 @@
 #include "ColourSquareRows.h"
 
-#include <immintrin.h>
-
 #include <algorithm>
 
+#include "ColourSquareKernel.h"
+#include "DropColumn.h"
 #include "Rounded64Product.h"
 
 namespace huepick {
@@ -11,8 +11,7 @@ namespace huepick {
 ColourSquareRows::ColourSquareRows(TColor hue, int width, int height)
     : m_width(std::max(width, 0)),
       m_height(height),
-      m_stream(std::int64_t{width} * height >= kStreamingPixels),
-      m_kernel(ActiveColourSquareKernelSteps()) {
+      m_stream(std::int64_t{width} * height >= kStreamingPixels) {
   const int hues[3] = {RedOf(hue), GreenOf(hue), BlueOf(hue)};
   for (std::size_t k = 0; k < 3; ++k) {
     const auto same = std::find_if(m_channels.begin(), m_channels.end(),
@@ -36,9 +35,8 @@ ColourSquareRows::ColourSquareRows(TColor hue, int width, int height)
 }
 
 ColourSquareRows::~ColourSquareRows() {
-  // Fencing each row instead would stall every row until its stores drained.
   if (m_stream) {
-    _mm_sfence();
+    FinishStreamedRows();
   }
 }
 
@@ -49,37 +47,41 @@ std::uint8_t* ColourSquareRows::Plane(std::size_t channel) {
   return m_planes.data() + offset + channel * m_planeStride;
 }
 
+ChannelLevels ColourSquareRows::LevelsOf(const Channel& channel, double darken, int top) const {
+  ChannelLevels levels;
+  levels.blends = channel.blends.data();
+  levels.darken = darken;
+  levels.top = top;
+  levels.bottom = TruncRounded64Product(channel.blends.back(), darken);
+  if (levels.bottom < levels.top) {
+    // Level n is left where s = c / width passes (255 - n / (1 - v)) / (255 - X).
+    const double columnsPerBlend = static_cast<double>(m_width) / (255 - channel.hue);
+    const double columnsPerLevel = columnsPerBlend / darken;
+    const double topColumn = 255.0 * columnsPerBlend - top * columnsPerLevel;
+    // The truncation is far inside the estimate's error.
+    levels.estimate = static_cast<std::int64_t>(topColumn * kFixedPointOne);
+    levels.step = static_cast<std::int64_t>(columnsPerLevel * kFixedPointOne);
+  }
+  return levels;
+}
+
 void ColourSquareRows::PaintRow(int row, std::uint32_t* words) {
   if (m_width == 0) {
     return;
   }
   const double v = static_cast<float>(row) / static_cast<float>(m_height);
-  ChannelLevels levels;
-  levels.darken = 1.0 - v;
+  const double darken = 1.0 - v;
   // Column 0 has s = 0, so every channel starts from the same grey.
-  levels.top = TruncRounded64Product(255.0, levels.darken);
+  const int top = TruncRounded64Product(255.0, darken);
   for (std::size_t k = 0; k < m_channels.size(); ++k) {
-    const Channel& channel = m_channels[k];
-    levels.blends = channel.blends.data();
-    levels.bottom = TruncRounded64Product(channel.blends.back(), levels.darken);
-    if (channel.hue == 255) {
-      // Blends to 255 in every column, so never drops: its plane keeps the
-      // zeros it was made with.
-      continue;
+    // A hue channel of 255 blends to 255 in every column, so never drops: its
+    // plane keeps the zeros it was made with.
+    if (m_channels[k].hue != 255) {
+      FillColourSquarePlane(LevelsOf(m_channels[k], darken, top), Plane(k), m_width);
     }
-    if (levels.bottom < levels.top) {
-      // Level n is left where s = c / width passes (255 - n / (1 - v)) / (255 - X).
-      const double columnsPerBlend = static_cast<double>(m_width) / (255 - channel.hue);
-      const double columnsPerLevel = columnsPerBlend / levels.darken;
-      const double topColumn = 255.0 * columnsPerBlend - levels.top * columnsPerLevel;
-      // Into 32.32 fixed point; the truncation is far inside the estimate's error.
-      levels.estimate = static_cast<std::int64_t>(topColumn * 0x1p32);
-      levels.step = static_cast<std::int64_t>(columnsPerLevel * 0x1p32);
-    }
-    m_kernel.fillPlane(levels, Plane(k), m_width);
   }
-  m_kernel.interleave(ScanLinePixel(levels.top, levels.top, levels.top), Plane(m_channelOf[0]),
-                      Plane(m_channelOf[1]), Plane(m_channelOf[2]), words, m_width, m_stream);
+  InterleaveColourSquareRow(ScanLinePixel(top, top, top), Plane(m_channelOf[0]),
+                            Plane(m_channelOf[1]), Plane(m_channelOf[2]), words, m_width, m_stream);
 }
 
 }  // namespace huepick

@@ -43,11 +43,12 @@ class ColourSquareRows {
   };
 
   [[nodiscard]] std::uint8_t* Plane(std::size_t channel);
+  // The channel's levels along a row darkened by `darken`, from `top` at column 0.
+  [[nodiscard]] ChannelLevels LevelsOf(const Channel& channel, double darken, int top) const;
 
   int m_width;
   int m_height;
   bool m_stream;
-  ColourSquareKernelSteps m_kernel;
   std::vector<Channel> m_channels;
   // Which of m_channels red, green and blue are.
   std::array<std::size_t, 3> m_channelOf{};

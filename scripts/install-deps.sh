@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages named in the given lists that are not yet installed.
 # Lines starting with '#' are comments. Does nothing when every package is there.
+# A name such as libhwy-dev:arm64 asks for another architecture's build, which is
+# first added to dpkg's foreign architectures.
 set -euo pipefail
 
 missing=()
@@ -19,6 +21,14 @@ done
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+for pkg in "${missing[@]}"; do
+  arch=${pkg#*:}
+  [ "$arch" = "$pkg" ] && continue
+  if [ "$arch" != "$(dpkg --print-architecture)" ] &&
+    ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    "${sudo[@]}" dpkg --add-architecture "$arch"
+  fi
+done
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

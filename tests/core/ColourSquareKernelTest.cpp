@@ -4,12 +4,14 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "ColourSquareKernel.h"
+#include "ColourSquareKernelTesting.h"
 #include "ColourSquareRows.h"
 #include "ExactModel.h"
 #include "FakePlatform.h"
@@ -19,24 +21,37 @@
 namespace huepick {
 namespace {
 
+using testing::ColourSquareKernel;
+using testing::ColourSquareKernelSelection;
+using testing::CompiledColourSquareKernels;
 using testing::FakePlatform;
 using testing::ModelSquareChannel;
 using testing::ModelSquarePixel;
 
-// Every test here runs once per kernel the CPU supports, since each is what
-// some user's CPU paints with.
-class KernelSelection {
- public:
-  explicit KernelSelection(ColourSquareKernel kernel) { SelectColourSquareKernel(kernel); }
-  KernelSelection(const KernelSelection&) = delete;
-  KernelSelection& operator=(const KernelSelection&) = delete;
-  ~KernelSelection() { SelectColourSquareKernel(m_default); }
+// Every test here runs once per kernel the build holds, each painting alone,
+// and is skipped where the CPU cannot run that kernel: the names stay the
+// same on every machine.
+template <typename Case>
+class KernelTest : public ::testing::TestWithParam<std::tuple<ColourSquareKernel, Case>> {
+ protected:
+  void SetUp() override {
+    const ColourSquareKernel kernel = std::get<0>(this->GetParam());
+    if (!testing::CanRun(kernel)) {
+      GTEST_SKIP() << "This CPU cannot run the " << testing::NameOf(kernel) << " kernel.";
+    }
+    m_selection.emplace(kernel);
+    ASSERT_STREQ(ColourSquareKernelName(), testing::NameOf(kernel));
+  }
 
  private:
-  ColourSquareKernel m_default = ActiveColourSquareKernel();
+  std::optional<ColourSquareKernelSelection> m_selection;
 };
 
-std::string KernelName(ColourSquareKernel kernel) { return NameOf(kernel); }
+template <typename Case>
+std::string KernelCaseName(
+    const ::testing::TestParamInfo<std::tuple<ColourSquareKernel, Case>>& info) {
+  return std::string(testing::NameOf(std::get<0>(info.param))) + std::get<1>(info.param).name;
+}
 
 struct SquareCase {
   const char* name;
@@ -48,13 +63,11 @@ void PrintTo(const SquareCase& square, std::ostream* os) {
   *os << square.name << " " << square.width << "x" << square.height;
 }
 
-class WholeSquareTest
-    : public ::testing::TestWithParam<std::tuple<ColourSquareKernel, SquareCase>> {};
+class WholeSquareTest : public KernelTest<SquareCase> {};
 
 // Painted through TMain onto its picture, as the program does.
 TEST_P(WholeSquareTest, EveryPixelMatchesTheModel) {
-  const auto& [kernel, square] = GetParam();
-  const KernelSelection selection(kernel);
+  const SquareCase& square = std::get<1>(GetParam());
   FakePlatform platform;
   platform.colPicture.SetPixelFormat(pf32bit);
   platform.colImgSize = {square.width, square.height};
@@ -101,21 +114,16 @@ const SquareCase kSquares[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, WholeSquareTest,
-                         ::testing::Combine(::testing::ValuesIn(SupportedColourSquareKernels()),
+                         ::testing::Combine(::testing::ValuesIn(CompiledColourSquareKernels()),
                                             ::testing::ValuesIn(kSquares)),
-                         [](const auto& info) {
-                           return KernelName(std::get<0>(info.param)) +
-                                  std::get<1>(info.param).name;
-                         });
+                         KernelCaseName<SquareCase>);
 
-class LargeSquareRowTest
-    : public ::testing::TestWithParam<std::tuple<ColourSquareKernel, SquareCase>> {};
+class LargeSquareRowTest : public KernelTest<SquareCase> {};
 
 // A maximised window's square is too large to check whole against the model,
 // so a spread of its rows is, each across its full width.
 TEST_P(LargeSquareRowTest, SampledRowsMatchTheModel) {
-  const auto& [kernel, square] = GetParam();
-  const KernelSelection selection(kernel);
+  const SquareCase& square = std::get<1>(GetParam());
   ColourSquareRows rows(square.hue, square.width, square.height);
   std::vector<std::uint32_t> words(static_cast<std::size_t>(square.width));
   std::vector<int> sampled = {0, 1, 2, square.height - 2, square.height - 1};
@@ -139,12 +147,9 @@ const SquareCase kLargeSquares[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, LargeSquareRowTest,
-                         ::testing::Combine(::testing::ValuesIn(SupportedColourSquareKernels()),
+                         ::testing::Combine(::testing::ValuesIn(CompiledColourSquareKernels()),
                                             ::testing::ValuesIn(kLargeSquares)),
-                         [](const auto& info) {
-                           return KernelName(std::get<0>(info.param)) +
-                                  std::get<1>(info.param).name;
-                         });
+                         KernelCaseName<SquareCase>);
 
 // A pixel whose last product lies just below the whole number `whole`.
 struct NearWhole {
@@ -158,10 +163,10 @@ struct NearWhole {
 
 void PrintTo(const NearWhole& near, std::ostream* os) { *os << near.name; }
 
-class NearWholeTest : public ::testing::TestWithParam<std::tuple<ColourSquareKernel, NearWhole>> {};
+class NearWholeTest : public KernelTest<NearWhole> {};
 
 TEST_P(NearWholeTest, ChannelFollowsTheSixtyFourBitRounding) {
-  const auto& [kernel, near] = GetParam();
+  const NearWhole& near = std::get<1>(GetParam());
   // GIVEN a case whose exact product, from the integer model's single
   // precision s and v, falls short of `whole`, by how much the case says,
   // while the double product lands on it
@@ -187,7 +192,6 @@ TEST_P(NearWholeTest, ChannelFollowsTheSixtyFourBitRounding) {
   ASSERT_EQ(ModelSquareChannel(near.x, near.c, near.width, near.r, near.height), expected);
 
   // WHEN the row is painted, with the case's channel as red and as blue
-  const KernelSelection selection(kernel);
   ColourSquareRows rows(MakeColour(near.x, 255, near.x), near.width, near.height);
   std::vector<std::uint32_t> words(static_cast<std::size_t>(near.width));
   rows.PaintRow(near.r, words.data());
@@ -216,12 +220,9 @@ const NearWhole kNearWholes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, NearWholeTest,
-                         ::testing::Combine(::testing::ValuesIn(SupportedColourSquareKernels()),
+                         ::testing::Combine(::testing::ValuesIn(CompiledColourSquareKernels()),
                                             ::testing::ValuesIn(kNearWholes)),
-                         [](const auto& info) {
-                           return KernelName(std::get<0>(info.param)) +
-                                  std::get<1>(info.param).name;
-                         });
+                         KernelCaseName<NearWhole>);
 
 struct ProductCase {
   const char* name;
