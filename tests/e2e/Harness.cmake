@@ -20,6 +20,7 @@ target_sources(huepick_e2e_harness
     ${huepick_e2e_dir}/Keyboard.cpp
     ${huepick_e2e_dir}/PickerSession.cpp
     ${huepick_e2e_dir}/Pointer.cpp
+    ${huepick_e2e_dir}/PpmFile.cpp
     ${huepick_e2e_dir}/ScreenShot.cpp
     ${huepick_e2e_dir}/TopLevelWindow.cpp
     ${huepick_e2e_dir}/VirtualScreen.cpp

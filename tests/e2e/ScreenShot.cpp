@@ -3,8 +3,9 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
+
+#include "PpmFile.h"
 
 namespace huepick::e2e {
 namespace {
@@ -72,14 +73,7 @@ TColor ScreenShot::At(Point screen) const {
 }
 
 bool ScreenShot::WritePpm(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << m_area.width << " " << m_area.height << "\n255\n";
-  for (const TColor pixel : m_pixels) {
-    const char rgb[3] = {static_cast<char>(RedOf(pixel)), static_cast<char>(GreenOf(pixel)),
-                         static_cast<char>(BlueOf(pixel))};
-    out.write(rgb, 3);
-  }
-  return static_cast<bool>(out);
+  return e2e::WritePpm(path, {m_area.width, m_area.height}, m_pixels);
 }
 
 }  // namespace huepick::e2e
