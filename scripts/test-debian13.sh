@@ -18,13 +18,19 @@ timeout=${DEBIAN13_TIMEOUT:-40m}
 jobs=${JOBS:-$(nproc)}
 path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 
-# The inner half: runs as PID 1 of the new namespaces, mounts the run's root and
-# hands over to `make test` inside it.
+# The inner half: runs as PID 1 of the new namespaces, mounts the run's root, and runs
+# COMMAND in DIRECTORY inside it: --inside RUN DIRECTORY [--bind] COMMAND...
 if [ "${1-}" = --inside ]; then
-  run=$2
+  run=$2 dir=$3
+  shift 3
   root=$run/merged
   ip link set lo up
   mount -t overlay overlay -o "lowerdir=$base/root,upperdir=$run/upper,workdir=$run/work" "$root"
+  if [ "$1" = --bind ]; then
+    shift
+    mkdir -p "$root$dir"
+    mount --bind "$dir" "$root$dir"
+  fi
   mount -t proc -o nosuid,nodev,noexec proc "$root/proc"
   mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
   mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/tmp"
@@ -42,9 +48,10 @@ if [ "${1-}" = --inside ]; then
   ln -s /proc/self/fd/1 "$root/dev/stdout"
   ln -s /proc/self/fd/2 "$root/dev/stderr"
   hostname debian13
+  cd "$root$dir"
   chroot "$root" /usr/bin/env -i PATH="$path" HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-    WARNINGS_AS_ERRORS="${WARNINGS_AS_ERRORS:-OFF}" \
-    /bin/sh -c "cd /huepick && make test JOBS=$jobs"
+    JOBS="$jobs" WARNINGS_AS_ERRORS="${WARNINGS_AS_ERRORS:-OFF}" \
+    /bin/sh -c 'cd "$0" && exec "$@"' "$dir" "$@"
   exit
 fi
 
@@ -103,6 +110,19 @@ flock -s 9
 run=$(mktemp -d "$cache/run.XXXXXX")
 trap 'rm -rf "$run"' EXIT
 mkdir "$run/upper" "$run/work" "$run/merged"
+namespaces=(unshare --mount --pid --net --ipc --uts --fork --kill-child --propagation private)
+
+# For work on Debian 13 itself: COMMAND (a shell without one) in this worktree, mounted at the
+# same path with its changes, files written there kept. Build in a directory of its own
+# (cmake --preset dev -B build-d13): build/ belongs to the host's tools.
+if [ "${1-}" = --here ]; then
+  shift
+  [ $# -gt 0 ] || set -- bash
+  timeout --foreground --kill-after=30s "$timeout" \
+    "${namespaces[@]}" "$repo/scripts/test-debian13.sh" --inside "$run" "$repo" --bind "$@"
+  exit
+fi
+
 git clone -q --no-hardlinks "$repo" "$run/upper/huepick"
 git -C "$run/upper/huepick" checkout -q --detach "$commit"
 
@@ -112,9 +132,9 @@ mkdir -p "$out"
 echo "test-debian13: make test on Debian 13 at $commit, $jobs jobs, at most $timeout"
 start=$(date +%s)
 status=0
-timeout --kill-after=30s "$timeout" \
-  unshare --mount --pid --net --ipc --uts --fork --kill-child --propagation private \
-  "$repo/scripts/test-debian13.sh" --inside "$run" 2>&1 | tee "$out/make-test.log" || status=$?
+timeout --kill-after=30s "$timeout" "${namespaces[@]}" \
+  "$repo/scripts/test-debian13.sh" --inside "$run" /huepick make test JOBS="$jobs" 2>&1 |
+  tee "$out/make-test.log" || status=$?
 [ "$status" -ne 124 ] || echo "test-debian13: stopped after $timeout"
 cp -r "$run/upper/huepick/build/Testing" "$out/" 2>/dev/null || true
 
