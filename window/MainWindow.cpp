@@ -10,8 +10,10 @@
 #include "AccessibleFactory.h"
 #include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
+#include "KeyboardPoint.h"
 #include "MinimumClientSize.h"
 #include "MouseEventState.h"
+#include "PickerShortcuts.h"
 #include "SwatchPanel.h"
 #include "TickCount.h"
 #include "ValueLabel.h"
@@ -56,6 +58,10 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
     afterLoad(*this);
   }
   Raise(m_onCreate);
+  m_keyboardPoint = new KeyboardPoint(
+      m_main, *this, *m_ui->HueImg, *m_ui->ColImg, *m_ui->FGColorPanel, *m_ui->BGColorPanel,
+      [this](const std::function<void()>& handler) { Guarded(handler); });
+  AddPickerShortcuts(*this, *m_keyboardPoint);
 }
 
 MainWindow::~MainWindow() = default;
@@ -120,6 +126,9 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
     handler();
   } catch (const std::exception& error) {
     m_errors.Show(this, error);
+  }
+  if (m_keyboardPoint != nullptr) {
+    m_keyboardPoint->HandlerRan();
   }
 }
 
@@ -239,6 +248,9 @@ void MainWindow::ClientSizeChanged() {
   m_resizedHueImg = DeviceRect(*m_ui->HueImg).size();
   m_resizedColImg = DeviceRect(*m_ui->ColImg).size();
   Raise(m_onResize);
+  if (m_keyboardPoint != nullptr) {
+    m_keyboardPoint->Resized();
+  }
   UpdateScrollBar();
 }
 
@@ -309,12 +321,22 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) { DeliverMouse(*this, *ev
 void MainWindow::DeliverMouse(const QWidget& receiver, const QMouseEvent& event) {
   const QPointF devicePosition = DevicePositionOf(receiver, event);
   PictureView* target = m_router.Route(event, devicePosition);
+  const bool press =
+      event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+  if (press && m_keyboardPoint != nullptr) {
+    m_keyboardPoint->MousePressed();
+  }
   if (target == nullptr) {
     return;
   }
   const MouseBinding& binding = m_mouseBindings.at(target);
   const QPoint at = DevicePixelAt(devicePosition - DeviceRect(*target).topLeft());
   const TShiftState shift = ShiftStateOf(event);
+  const bool picks = press ? event.button() == Qt::LeftButton || event.button() == Qt::RightButton
+                           : shift.Contains(ssLeft) || shift.Contains(ssRight);
+  if (target == m_ui->ColImg && picks && m_keyboardPoint != nullptr) {
+    m_keyboardPoint->MousePicked(at);
+  }
   if (event.type() == QEvent::MouseMove) {
     if (binding.onMouseMove != nullptr) {
       Guarded([&] { (m_main.*binding.onMouseMove)(target, shift, at.x(), at.y()); });
