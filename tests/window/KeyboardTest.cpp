@@ -149,8 +149,8 @@ class KeyboardTest final : public QObject {
                                              at.y(), square.Height);
     huepick::SwatchPanel& set = foreground ? m_shown->FGColorPanel() : m_shown->BGColorPanel();
     huepick::SwatchPanel& kept = foreground ? m_shown->BGColorPanel() : m_shown->FGColorPanel();
-    QCOMPARE(set.Color(), expected);
-    QCOMPARE(kept.Color(), foreground ? huepick::clBlack : huepick::clWhite);
+    QCOMPARE(set.Colour(), expected);
+    QCOMPARE(kept.Colour(), foreground ? huepick::clBlack : huepick::clWhite);
     QCOMPARE(Point().Point(), at);
   }
 
@@ -160,7 +160,7 @@ class KeyboardTest final : public QObject {
     Press({Qt::Key_Right});
     Press({Qt::Key_Return});
     const ControlSize square = m_shown->window->ColImgSize();
-    QCOMPARE(m_shown->FGColorPanel().Color(),
+    QCOMPARE(m_shown->FGColorPanel().Colour(),
              ModelSquarePixel(ModelHueRow(0, HueRows()), pressed.x() + 1, square.Width, pressed.y(),
                               square.Height));
   }
@@ -175,7 +175,7 @@ class KeyboardTest final : public QObject {
     const ControlSize square = m_shown->window->ColImgSize();
     QCOMPARE(Point().Point(), QPoint(square.Width - 1, square.Height - 1));
     Press({Qt::Key_Return});
-    QCOMPARE(m_shown->FGColorPanel().Color(),
+    QCOMPARE(m_shown->FGColorPanel().Colour(),
              ModelSquarePixel(ModelHueRow(0, HueRows()), square.Width - 1, square.Width,
                               square.Height - 1, square.Height));
   }
