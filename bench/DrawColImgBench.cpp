@@ -1,8 +1,11 @@
 #include "DrawColImgBench.h"
 
+#include <string>
+
 #include "BenchPlatform.h"
 #include "BenchSizes.h"
 #include "ColourSquareKernel.h"
+#include "ColourSquareKernelTesting.h"
 #include "HueRowColour.h"
 #include "Unit1.h"
 
@@ -22,6 +25,25 @@ void BM_DrawColImg(benchmark::State& state) {
   }
   CountPixels(state, std::int64_t{width} * height);
   state.SetLabel(ColourSquareKernelName());
+}
+
+const char* StoresName(testing::RowStores stores) {
+  switch (stores) {
+    case testing::RowStores::kPlain:
+      return "plain";
+    case testing::RowStores::kStreamed:
+      return "streamed";
+    case testing::RowStores::kChosen:
+      break;
+  }
+  return "chosen";
+}
+
+void BM_DrawColImgStores(benchmark::State& state) {
+  const auto stores = static_cast<testing::RowStores>(state.range(2));
+  const testing::RowStoreSelection selection(stores);
+  BM_DrawColImg(state);
+  state.SetLabel(std::string(ColourSquareKernelName()) + " " + StoresName(stores));
 }
 
 }  // namespace huepick::bench
