@@ -12,6 +12,7 @@
 #include "DeviceGeometry.h"
 #include "MinimumClientSize.h"
 #include "MouseEventState.h"
+#include "SharedPicturePresenter.h"
 #include "SwatchPanel.h"
 #include "TickCount.h"
 #include "ValueLabel.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_router([this](QPointF devicePosition) { return PictureAt(devicePosition); }) {
   QAccessible::installFactory(&AccessibleFactory);
   m_ui->setupUi(this);
+  m_colImgPresenter = new SharedPicturePresenter(*m_ui->ColImg);
   ApplyStoredSettings();
   BindEvents();
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
@@ -143,7 +145,11 @@ void MainWindow::SetLabel2Caption(const std::string& caption) {
 }
 
 // Before the window is shown, there is nothing on the screen to repaint.
-void MainWindow::RepaintColImg() { m_ui->ColImg->repaint(); }
+void MainWindow::RepaintColImg() {
+  if (!m_colImgPresenter->Present()) {
+    m_ui->ColImg->repaint();
+  }
+}
 
 // Qt composes every repaint of a widget off-screen already and puts it on the
 // screen in one step, so there is nothing to switch on.

@@ -23,6 +23,7 @@ class MainWindow;
 
 namespace huepick {
 
+class SharedPicturePresenter;
 class SwatchPanel;
 class ValueLabel;
 
@@ -107,6 +108,8 @@ class MainWindow final : public QWidget, public PickerPlatform {
   NotifyEvent m_onCreate = nullptr;
   NotifyEvent m_onResize = nullptr;
   std::map<PictureView*, MouseBinding> m_mouseBindings;
+  // Owned by ColImg.
+  SharedPicturePresenter* m_colImgPresenter = nullptr;
 };
 
 }  // namespace huepick
