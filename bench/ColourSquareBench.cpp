@@ -17,6 +17,8 @@ BENCHMARK(BM_DrawColImg)->Apply(SquareSizesTo8K)->Unit(benchmark::kMillisecond)-
 // The painter with either store, whatever it would choose here.
 BENCHMARK(BM_DrawColImgStores)->Apply(StoresBySize)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+BENCHMARK(BM_DrawColImgKernels)->Apply(KernelsBySize)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ReferenceColImg(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
   const auto height = static_cast<int>(state.range(1));

@@ -35,6 +35,14 @@ inline void StoresBySize(benchmark::internal::Benchmark* bench) {
   }
 }
 
+// The same with the kernel range(2) of the build's compiled kernels alone,
+// best first and the plain one last: each against the others on one CPU,
+// and under an emulator, where times are no CPU's, as ratios.
+void BM_DrawColImgKernels(benchmark::State& state);
+
+// Args of BM_DrawColImgKernels: every compiled kernel at 1024 x 1024 and at 4K.
+void KernelsBySize(benchmark::internal::Benchmark* bench);
+
 [[nodiscard]] const char* StoresName(testing::RowStores stores);
 
 }  // namespace huepick::bench

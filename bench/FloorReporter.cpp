@@ -1,5 +1,7 @@
 #include "FloorReporter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -25,6 +27,9 @@ bool IsFigure(const benchmark::BenchmarkReporter::Run& run) {
 }
 
 }  // namespace
+
+FloorReporter::FloorReporter()
+    : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_ColorTabular : OO_Tabular) {}
 
 void FloorReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);

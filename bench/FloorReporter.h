@@ -14,6 +14,9 @@ namespace huepick::bench {
 // repeated, the single figure otherwise.
 class FloorReporter final : public benchmark::ConsoleReporter {
  public:
+  // In colour on a terminal only, as Google Benchmark's own console output.
+  FloorReporter();
+
   void ReportRuns(const std::vector<Run>& reports) override;
   void Finalize() override;
 
