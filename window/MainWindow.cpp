@@ -11,6 +11,7 @@
 #include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
 #include "MinimumClientSize.h"
+#include "MinimumSizeKeeper.h"
 #include "MouseEventState.h"
 #include "SharedPicturePresenter.h"
 #include "SwatchPanel.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   ApplyStoredSettings();
   BindEvents();
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  new MinimumSizeKeeper(*this);
   if (afterLoad) {
     afterLoad(*this);
   }
