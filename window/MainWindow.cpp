@@ -1,7 +1,5 @@
 #include "MainWindow.h"
 
-#include <stdexcept>
-
 #include <QAccessible>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,20 +19,6 @@ namespace huepick {
 
 namespace {
 
-template <typename Handler>
-Handler Resolve(const QObject& object, const char* event,
-                const std::map<QString, Handler>& handlers) {
-  const QVariant name = object.property(event);
-  if (!name.isValid()) {
-    return nullptr;
-  }
-  const auto found = handlers.find(name.toString());
-  if (found == handlers.end()) {
-    throw std::logic_error("No handler " + name.toString().toStdString() + " for " + event);
-  }
-  return found->second;
-}
-
 ControlSize DeviceSizeOf(const QWidget& control) {
   const QRect device = DeviceRect(control);
   return {device.width(), device.height()};
@@ -46,6 +30,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
     : m_ui(std::make_unique<Ui::MainWindow>()),
       m_errors(errors),
       m_main(*this),
+      m_handlers(m_main),
       m_router([this](QPointF devicePosition) { return PictureAt(devicePosition); }) {
   QAccessible::installFactory(&AccessibleFactory);
   m_ui->setupUi(this);
@@ -55,7 +40,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   if (afterLoad) {
     afterLoad(*this);
   }
-  Raise(m_onCreate);
+  Guarded([this] { m_handlers.Create(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -90,28 +75,10 @@ void MainWindow::ApplyStoredSettings() {
 }
 
 void MainWindow::BindEvents() {
-  static const std::map<QString, NotifyEvent> notifyHandlers = {
-      {QStringLiteral("FormCreate"), &TMain::FormCreate},
-      {QStringLiteral("FormResize"), &TMain::FormResize}};
-  static const std::map<QString, MouseDownEvent> mouseDownHandlers = {
-      {QStringLiteral("HueImgMouseDown"), &TMain::HueImgMouseDown},
-      {QStringLiteral("ColImgMouseDown"), &TMain::ColImgMouseDown}};
-  static const std::map<QString, MouseMoveEvent> mouseMoveHandlers = {
-      {QStringLiteral("HueImgMouseMove"), &TMain::HueImgMouseMove},
-      {QStringLiteral("ColImgMouseMove"), &TMain::ColImgMouseMove}};
-
-  m_onCreate = Resolve(*this, "OnCreate", notifyHandlers);
-  m_onResize = Resolve(*this, "OnResize", notifyHandlers);
+  m_handlers.Bind(*this);
   for (PictureView* picture : findChildren<PictureView*>(Qt::FindDirectChildrenOnly)) {
-    m_mouseBindings[picture] = {Resolve(*picture, "OnMouseDown", mouseDownHandlers),
-                                Resolve(*picture, "OnMouseMove", mouseMoveHandlers)};
+    m_pictures.push_back(picture);
     picture->installEventFilter(this);
-  }
-}
-
-void MainWindow::Raise(NotifyEvent handler) {
-  if (handler != nullptr) {
-    Guarded([this, handler] { (m_main.*handler)(&m_main); });
   }
 }
 
@@ -238,7 +205,7 @@ void MainWindow::ClientSizeChanged() {
   m_layout.Apply(ClientSize(), m_scrollX);
   m_resizedHueImg = DeviceRect(*m_ui->HueImg).size();
   m_resizedColImg = DeviceRect(*m_ui->ColImg).size();
-  Raise(m_onResize);
+  Guarded([this] { m_handlers.Resize(); });
   UpdateScrollBar();
 }
 
@@ -290,7 +257,7 @@ PictureView* MainWindow::PictureAt(QPointF devicePosition) const {
   if (!QRect(QPoint(0, 0), DeviceRect(*this).size()).contains(pixel)) {
     return nullptr;
   }
-  for (const auto& [picture, binding] : m_mouseBindings) {
+  for (PictureView* picture : m_pictures) {
     if (picture->isVisible() && DeviceRect(*picture).contains(pixel)) {
       return picture;
     }
@@ -312,18 +279,15 @@ void MainWindow::DeliverMouse(const QWidget& receiver, const QMouseEvent& event)
   if (target == nullptr) {
     return;
   }
-  const MouseBinding& binding = m_mouseBindings.at(target);
   const QPoint at = DevicePixelAt(devicePosition - DeviceRect(*target).topLeft());
   const TShiftState shift = ShiftStateOf(event);
   if (event.type() == QEvent::MouseMove) {
-    if (binding.onMouseMove != nullptr) {
-      Guarded([&] { (m_main.*binding.onMouseMove)(target, shift, at.x(), at.y()); });
-    }
+    Guarded([&] { m_handlers.MouseMove(*target, shift, at); });
     return;
   }
   const std::optional<TMouseButton> button = MouseButtonOf(event.button());
-  if (binding.onMouseDown != nullptr && button) {
-    Guarded([&] { (m_main.*binding.onMouseDown)(target, *button, shift, at.x(), at.y()); });
+  if (button) {
+    Guarded([&] { m_handlers.MouseDown(*target, *button, shift, at); });
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QScreen>
 #include <QScrollBar>
@@ -12,6 +12,7 @@
 
 #include "AnchorLayout.h"
 #include "ErrorReport.h"
+#include "HandlerBinding.h"
 #include "MouseRouter.h"
 #include "PickerPlatform.h"
 #include "PictureView.h"
@@ -64,17 +65,8 @@ class MainWindow final : public QWidget, public PickerPlatform {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  using NotifyEvent = void (TMain::*)(TObject*);
-  using MouseDownEvent = void (TMain::*)(TObject*, TMouseButton, TShiftState, int, int);
-  using MouseMoveEvent = void (TMain::*)(TObject*, TShiftState, int, int);
-  struct MouseBinding {
-    MouseDownEvent onMouseDown = nullptr;
-    MouseMoveEvent onMouseMove = nullptr;
-  };
-
   void ApplyStoredSettings();
   void BindEvents();
-  void Raise(NotifyEvent handler);
   // Runs one handler; an error that escapes it is reported and goes no further.
   void Guarded(const std::function<void()>& handler);
   void ClientSizeChanged();
@@ -92,6 +84,7 @@ class MainWindow final : public QWidget, public PickerPlatform {
   std::unique_ptr<Ui::MainWindow> m_ui;
   ErrorReport& m_errors;
   TMain m_main;
+  HandlerBinding m_handlers;
   AnchorLayout m_layout;
   MouseRouter m_router;
   // The pictures' device sizes the last resize handling painted.
@@ -104,9 +97,8 @@ class MainWindow final : public QWidget, public PickerPlatform {
   // Set by the first exposure; size notifications before it lay out nothing.
   bool m_exposed = false;
   QSize m_outerMinimum;
-  NotifyEvent m_onCreate = nullptr;
-  NotifyEvent m_onResize = nullptr;
-  std::map<PictureView*, MouseBinding> m_mouseBindings;
+  // The image controls, which the pointer's events are routed to.
+  std::vector<PictureView*> m_pictures;
 };
 
 }  // namespace huepick
