@@ -11,25 +11,16 @@
 #include "MinimumClientSize.h"
 #include "MouseEventState.h"
 #include "SwatchPanel.h"
-#include "TickCount.h"
 #include "ValueLabel.h"
 #include "ui_MainWindow.h"
 
 namespace huepick {
 
-namespace {
-
-ControlSize DeviceSizeOf(const QWidget& control) {
-  const QRect device = DeviceRect(control);
-  return {device.width(), device.height()};
-}
-
-}  // namespace
-
 MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
     : m_ui(std::make_unique<Ui::MainWindow>()),
       m_errors(errors),
-      m_main(*this),
+      m_platform(*m_ui),
+      m_main(m_platform),
       m_handlers(m_main),
       m_router([this](QPointF devicePosition) { return PictureAt(devicePosition); }) {
   QAccessible::installFactory(&AccessibleFactory);
@@ -89,34 +80,6 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
     m_errors.Show(this, error);
   }
 }
-
-// In device pixels, so the pictures are painted for the pixels they cover on
-// the screen, at any scale.
-ControlSize MainWindow::HueImgSize() const { return DeviceSizeOf(*m_ui->HueImg); }
-
-ControlSize MainWindow::ColImgSize() const { return DeviceSizeOf(*m_ui->ColImg); }
-
-PictureSurface& MainWindow::HueImgPicture() { return m_ui->HueImg->Picture(); }
-
-PictureSurface& MainWindow::ColImgPicture() { return m_ui->ColImg->Picture(); }
-
-void MainWindow::SetFGColorPanelColor(TColor colour) { m_ui->FGColorPanel->SetColour(colour); }
-
-void MainWindow::SetBGColorPanelColor(TColor colour) { m_ui->BGColorPanel->SetColour(colour); }
-
-void MainWindow::SetLabel2Caption(const std::string& caption) {
-  const QString text = QString::fromStdString(caption);
-  m_ui->Label2->SetCaption(text, tr("%1 ms").arg(text));
-}
-
-// Before the window is shown, there is nothing on the screen to repaint.
-void MainWindow::RepaintColImg() { m_ui->ColImg->repaint(); }
-
-// Qt composes every repaint of a widget off-screen already and puts it on the
-// screen in one step, so there is nothing to switch on.
-void MainWindow::SetDoubleBuffered(bool /*on*/) {}
-
-std::uint32_t MainWindow::GetTickCount() { return SteadyTickCount(); }
 
 QSize MainWindow::ClientSize() const {
   return {width(), height() - (m_scrollBarShown ? m_scrollBar->height() : 0)};

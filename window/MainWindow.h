@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <QScreen>
@@ -14,9 +12,9 @@
 #include "ErrorReport.h"
 #include "HandlerBinding.h"
 #include "MouseRouter.h"
-#include "PickerPlatform.h"
 #include "PictureView.h"
 #include "Unit1.h"
+#include "WindowPlatform.h"
 
 namespace Ui {
 class MainWindow;
@@ -30,7 +28,7 @@ class ValueLabel;
 // The picker's one window: loads its stored description, lays out the
 // anchored controls, scrolls horizontally when too narrow, and routes the
 // window's events to the handlers of TMain.
-class MainWindow final : public QWidget, public PickerPlatform {
+class MainWindow final : public QWidget {
   Q_OBJECT
 
  public:
@@ -40,16 +38,8 @@ class MainWindow final : public QWidget, public PickerPlatform {
   explicit MainWindow(ErrorReport& errors, const AfterLoad& afterLoad = {});
   ~MainWindow() override;
 
-  [[nodiscard]] ControlSize HueImgSize() const override;
-  [[nodiscard]] ControlSize ColImgSize() const override;
-  PictureSurface& HueImgPicture() override;
-  PictureSurface& ColImgPicture() override;
-  void SetFGColorPanelColor(TColor colour) override;
-  void SetBGColorPanelColor(TColor colour) override;
-  void SetLabel2Caption(const std::string& caption) override;
-  void RepaintColImg() override;
-  void SetDoubleBuffered(bool on) override;
-  [[nodiscard]] std::uint32_t GetTickCount() override;
+  // What the picker reaches the window through.
+  [[nodiscard]] WindowPlatform& Platform() { return m_platform; }
 
   // The client area the anchors and the handlers see: without the scroll bar.
   [[nodiscard]] QSize ClientSize() const;
@@ -83,6 +73,7 @@ class MainWindow final : public QWidget, public PickerPlatform {
 
   std::unique_ptr<Ui::MainWindow> m_ui;
   ErrorReport& m_errors;
+  WindowPlatform m_platform;
   TMain m_main;
   HandlerBinding m_handlers;
   AnchorLayout m_layout;
