@@ -61,7 +61,7 @@
     </message>
 </context>
 <context>
-    <name>huepick::MainWindow</name>
+    <name>huepick::HorizontalScrolling</name>
     <message>
         <source>Horizontal scrolling</source>
         <translation>Horizontal scrolling</translation>

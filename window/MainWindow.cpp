@@ -55,14 +55,7 @@ void MainWindow::ApplyStoredSettings() {
 
   // The client area at this moment fixes the anchor distances for good.
   m_layout.Capture(*this, size());
-  m_scrollBar = new QScrollBar(Qt::Horizontal, this);
-  m_scrollBar->setObjectName(QStringLiteral("HorzScrollBar"));
-  m_scrollBar->setFocusPolicy(Qt::NoFocus);
-  m_scrollBar->setAccessibleName(tr("Horizontal scrolling"));
-  m_scrollBar->setAccessibleDescription(
-      tr("Shown while the window is too narrow for all of its controls."));
-  m_scrollBar->hide();
-  connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainWindow::Scrolled);
+  m_scrolling = std::make_unique<HorizontalScrolling>(*this, [this] { Scrolled(); });
 }
 
 void MainWindow::BindEvents() {
@@ -81,9 +74,7 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
   }
 }
 
-QSize MainWindow::ClientSize() const {
-  return {width(), height() - (m_scrollBarShown ? m_scrollBar->height() : 0)};
-}
+QSize MainWindow::ClientSize() const { return {width(), height() - m_scrolling->Height()}; }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -165,11 +156,14 @@ void MainWindow::UpdateMinimumSize() {
 }
 
 void MainWindow::ClientSizeChanged() {
-  m_layout.Apply(ClientSize(), m_scrollX);
+  m_layout.Apply(ClientSize(), m_scrolling->Position());
   m_resizedHueImg = DeviceRect(*m_ui->HueImg).size();
   m_resizedColImg = DeviceRect(*m_ui->ColImg).size();
   Guarded([this] { m_handlers.Resize(); });
-  UpdateScrollBar();
+  // The bar takes its height from the client area, or gives it back.
+  if (m_scrolling->Update(ClientSize().width(), m_layout.ScrollWidth())) {
+    ClientSizeChanged();
+  }
 }
 
 void MainWindow::ResizeIfDeviceSizesChanged() {
@@ -179,35 +173,8 @@ void MainWindow::ResizeIfDeviceSizesChanged() {
   }
 }
 
-void MainWindow::UpdateScrollBar() {
-  const int clientWidth = ClientSize().width();
-  const bool needed = clientWidth < m_layout.ScrollWidth();
-  if (needed) {
-    m_scrollBar->setRange(0, m_layout.ScrollWidth() - clientWidth);
-    m_scrollBar->setPageStep(clientWidth);
-  }
-  if (needed == m_scrollBarShown) {
-    PlaceScrollBar();
-    return;
-  }
-  m_scrollBarShown = needed;
-  PlaceScrollBar();
-  m_scrollBar->setVisible(needed);
-  if (!needed) {
-    m_scrollBar->setValue(0);
-  }
-  // The bar takes its height from the client area, or gives it back.
-  ClientSizeChanged();
-}
-
-void MainWindow::PlaceScrollBar() {
-  const int barHeight = m_scrollBar->sizeHint().height();
-  m_scrollBar->setGeometry(0, height() - barHeight, width(), barHeight);
-}
-
-void MainWindow::Scrolled(int position) {
-  m_scrollX = position;
-  m_layout.Apply(ClientSize(), m_scrollX);
+void MainWindow::Scrolled() {
+  m_layout.Apply(ClientSize(), m_scrolling->Position());
   ResizeIfDeviceSizesChanged();
 }
 

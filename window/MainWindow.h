@@ -5,12 +5,12 @@
 #include <vector>
 
 #include <QScreen>
-#include <QScrollBar>
 #include <QWidget>
 
 #include "AnchorLayout.h"
 #include "ErrorReport.h"
 #include "HandlerBinding.h"
+#include "HorizontalScrolling.h"
 #include "MouseRouter.h"
 #include "PictureView.h"
 #include "Unit1.h"
@@ -64,9 +64,7 @@ class MainWindow final : public QWidget {
   // device size: after scrolling at a fractional scale, or on another scale.
   void ResizeIfDeviceSizesChanged();
   void ScreenChanged(QScreen* screen);
-  void UpdateScrollBar();
-  void PlaceScrollBar();
-  void Scrolled(int position);
+  void Scrolled();
   void UpdateMinimumSize();
   void DeliverMouse(const QWidget& receiver, const QMouseEvent& event);
   [[nodiscard]] PictureView* PictureAt(QPointF devicePosition) const;
@@ -82,9 +80,7 @@ class MainWindow final : public QWidget {
   QSize m_resizedHueImg;
   QSize m_resizedColImg;
   QMetaObject::Connection m_screenScale;
-  QScrollBar* m_scrollBar = nullptr;
-  bool m_scrollBarShown = false;
-  int m_scrollX = 0;
+  std::unique_ptr<HorizontalScrolling> m_scrolling;
   // Set by the first exposure; size notifications before it lay out nothing.
   bool m_exposed = false;
   QSize m_outerMinimum;
