@@ -22,6 +22,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_platform(*m_ui),
       m_main(m_platform),
       m_handlers(m_main),
+      m_scaleChanges(*m_ui, [this] { ResizeIfDeviceSizesChanged(); }),
       m_router([this](QPointF devicePosition) { return PictureAt(devicePosition); }) {
   QAccessible::installFactory(&AccessibleFactory);
   m_ui->setupUi(this);
@@ -82,19 +83,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   // window manager has applied a start request such as maximised, so the
   // first OnResize sees the size the window is shown at.
   windowHandle()->installEventFilter(this);
-  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::ScreenChanged,
-          Qt::UniqueConnection);
-  ScreenChanged(windowHandle()->screen());
-}
-
-void MainWindow::ScreenChanged(QScreen* screen) {
-  disconnect(m_screenScale);
-  if (screen != nullptr) {
-    // The scale follows the screen's logical dots per inch.
-    m_screenScale = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
-                            &MainWindow::ResizeIfDeviceSizesChanged);
-  }
-  ResizeIfDeviceSizesChanged();
+  m_scaleChanges.Follow(*windowHandle());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -157,8 +146,7 @@ void MainWindow::UpdateMinimumSize() {
 
 void MainWindow::ClientSizeChanged() {
   m_layout.Apply(ClientSize(), m_scrolling->Position());
-  m_resizedHueImg = DeviceRect(*m_ui->HueImg).size();
-  m_resizedColImg = DeviceRect(*m_ui->ColImg).size();
+  m_scaleChanges.Painted();
   Guarded([this] { m_handlers.Resize(); });
   // The bar takes its height from the client area, or gives it back.
   if (m_scrolling->Update(ClientSize().width(), m_layout.ScrollWidth())) {
@@ -167,8 +155,7 @@ void MainWindow::ClientSizeChanged() {
 }
 
 void MainWindow::ResizeIfDeviceSizesChanged() {
-  if (m_exposed && (DeviceRect(*m_ui->HueImg).size() != m_resizedHueImg ||
-                    DeviceRect(*m_ui->ColImg).size() != m_resizedColImg)) {
+  if (m_exposed && m_scaleChanges.DeviceSizesChanged()) {
     ClientSizeChanged();
   }
 }

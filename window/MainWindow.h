@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include <QScreen>
 #include <QWidget>
 
 #include "AnchorLayout.h"
@@ -13,6 +12,7 @@
 #include "HorizontalScrolling.h"
 #include "MouseRouter.h"
 #include "PictureView.h"
+#include "ScaleChanges.h"
 #include "Unit1.h"
 #include "WindowPlatform.h"
 
@@ -63,7 +63,6 @@ class MainWindow final : public QWidget {
   // Runs the resize handling when a picture would now be painted at another
   // device size: after scrolling at a fractional scale, or on another scale.
   void ResizeIfDeviceSizesChanged();
-  void ScreenChanged(QScreen* screen);
   void Scrolled();
   void UpdateMinimumSize();
   void DeliverMouse(const QWidget& receiver, const QMouseEvent& event);
@@ -74,12 +73,9 @@ class MainWindow final : public QWidget {
   WindowPlatform m_platform;
   TMain m_main;
   HandlerBinding m_handlers;
+  ScaleChanges m_scaleChanges;
   AnchorLayout m_layout;
   MouseRouter m_router;
-  // The pictures' device sizes the last resize handling painted.
-  QSize m_resizedHueImg;
-  QSize m_resizedColImg;
-  QMetaObject::Connection m_screenScale;
   std::unique_ptr<HorizontalScrolling> m_scrolling;
   // Set by the first exposure; size notifications before it lay out nothing.
   bool m_exposed = false;
