@@ -8,7 +8,6 @@
 #include "AccessibleFactory.h"
 #include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
-#include "MinimumClientSize.h"
 #include "MouseEventState.h"
 #include "SwatchPanel.h"
 #include "ValueLabel.h"
@@ -50,8 +49,8 @@ void MainWindow::ApplyStoredSettings() {
   }
   // The stored position is the frame's corner, used as it is: not moved onto a monitor.
   move(property("framePosition").toPoint());
-  m_outerMinimum = property("outerMinimumSize").toSize();
-  UpdateMinimumSize();
+  m_minimumSize = OuterMinimumSize(property("outerMinimumSize").toSize());
+  m_minimumSize.Apply(*this);
   setMouseTracking(true);
 
   // The client area at this moment fixes the anchor distances for good.
@@ -91,7 +90,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
       if (!m_exposed) {
         m_exposed = true;
-        UpdateMinimumSize();
+        m_minimumSize.Apply(*this);
         ClientSizeChanged();
       }
       // A change of scale reaches the window as an exposure at the latest.
@@ -114,7 +113,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (m_exposed) {
-    UpdateMinimumSize();
+    m_minimumSize.Apply(*this);
     ClientSizeChanged();
   }
 }
@@ -122,26 +121,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // The frame can change with the window manager's decorations.
-  UpdateMinimumSize();
-}
-
-void MainWindow::UpdateMinimumSize() {
-  // The frame the window manager draws on X11, the one Qt draws itself on a
-  // Wayland compositor that leaves it to the program, and none where the
-  // compositor draws its own: a Wayland program does not learn that one. A
-  // maximised or full-screen window loses its frame; the minimum is for the
-  // frame it gets back when restored.
-  const QWindow* window = windowHandle();
-  if (window != nullptr && window->screen() != nullptr &&
-      !HasNormalFrame(windowState(), window->frameGeometry().size(),
-                      window->screen()->availableSize())) {
-    return;
-  }
-  const QSize minimum =
-      MinimumClientSize(m_outerMinimum, window ? window->frameMargins() : QMargins());
-  if (minimum != minimumSize()) {
-    setMinimumSize(minimum);
-  }
+  m_minimumSize.Apply(*this);
 }
 
 void MainWindow::ClientSizeChanged() {

@@ -11,6 +11,7 @@
 #include "HandlerBinding.h"
 #include "HorizontalScrolling.h"
 #include "MouseRouter.h"
+#include "OuterMinimumSize.h"
 #include "PictureView.h"
 #include "ScaleChanges.h"
 #include "Unit1.h"
@@ -64,7 +65,6 @@ class MainWindow final : public QWidget {
   // device size: after scrolling at a fractional scale, or on another scale.
   void ResizeIfDeviceSizesChanged();
   void Scrolled();
-  void UpdateMinimumSize();
   void DeliverMouse(const QWidget& receiver, const QMouseEvent& event);
   [[nodiscard]] PictureView* PictureAt(QPointF devicePosition) const;
 
@@ -79,7 +79,7 @@ class MainWindow final : public QWidget {
   std::unique_ptr<HorizontalScrolling> m_scrolling;
   // Set by the first exposure; size notifications before it lay out nothing.
   bool m_exposed = false;
-  QSize m_outerMinimum;
+  OuterMinimumSize m_minimumSize;
   // The image controls, which the pointer's events are routed to.
   std::vector<PictureView*> m_pictures;
 };
