@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -9,6 +8,7 @@
 #include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
 #include "MouseEventState.h"
+#include "StoredSettings.h"
 #include "SwatchPanel.h"
 #include "ValueLabel.h"
 #include "ui_MainWindow.h"
@@ -22,7 +22,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_main(m_platform),
       m_handlers(m_main),
       m_scaleChanges(*m_ui, [this] { ResizeIfDeviceSizesChanged(); }),
-      m_router([this](QPointF devicePosition) { return PictureAt(devicePosition); }) {
+      m_router([this](QPointF devicePosition) { return m_hitTest.At(devicePosition); }) {
   QAccessible::installFactory(&AccessibleFactory);
   m_ui->setupUi(this);
   ApplyStoredSettings();
@@ -37,18 +37,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ApplyStoredSettings() {
-  QFont font = this->font();
-  font.setPixelSize(property("fontPixelSize").toInt());
-  setFont(font);
-  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    // Clicks on a label belong to the window, as they would with no label there.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (label->property("autoSize").toBool()) {
-      label->adjustSize();
-    }
-  }
-  // The stored position is the frame's corner, used as it is: not moved onto a monitor.
-  move(property("framePosition").toPoint());
+  huepick::ApplyStoredSettings(*this);
   m_minimumSize = OuterMinimumSize(property("outerMinimumSize").toSize());
   m_minimumSize.Apply(*this);
   setMouseTracking(true);
@@ -60,8 +49,8 @@ void MainWindow::ApplyStoredSettings() {
 
 void MainWindow::BindEvents() {
   m_handlers.Bind(*this);
+  m_hitTest.Capture(*this);
   for (PictureView* picture : findChildren<PictureView*>(Qt::FindDirectChildrenOnly)) {
-    m_pictures.push_back(picture);
     picture->installEventFilter(this);
   }
 }
@@ -143,23 +132,6 @@ void MainWindow::ResizeIfDeviceSizesChanged() {
 void MainWindow::Scrolled() {
   m_layout.Apply(ClientSize(), m_scrolling->Position());
   ResizeIfDeviceSizesChanged();
-}
-
-// What the screen shows there decides, so a device pixel belongs to the
-// control that painted it, at any scale.
-PictureView* MainWindow::PictureAt(QPointF devicePosition) const {
-  const QPoint pixel = DevicePixelAt(devicePosition);
-  // Scrolled off the client area's left edge, the square is no longer under
-  // the pointer there, even though its rectangle still reaches that far.
-  if (!QRect(QPoint(0, 0), DeviceRect(*this).size()).contains(pixel)) {
-    return nullptr;
-  }
-  for (PictureView* picture : m_pictures) {
-    if (picture->isVisible() && DeviceRect(*picture).contains(pixel)) {
-      return picture;
-    }
-  }
-  return nullptr;
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) { DeliverMouse(*this, *event); }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <QWidget>
 
@@ -12,6 +11,7 @@
 #include "HorizontalScrolling.h"
 #include "MouseRouter.h"
 #include "OuterMinimumSize.h"
+#include "PictureHitTest.h"
 #include "PictureView.h"
 #include "ScaleChanges.h"
 #include "Unit1.h"
@@ -66,7 +66,6 @@ class MainWindow final : public QWidget {
   void ResizeIfDeviceSizesChanged();
   void Scrolled();
   void DeliverMouse(const QWidget& receiver, const QMouseEvent& event);
-  [[nodiscard]] PictureView* PictureAt(QPointF devicePosition) const;
 
   std::unique_ptr<Ui::MainWindow> m_ui;
   ErrorReport& m_errors;
@@ -75,13 +74,12 @@ class MainWindow final : public QWidget {
   HandlerBinding m_handlers;
   ScaleChanges m_scaleChanges;
   AnchorLayout m_layout;
+  PictureHitTest m_hitTest;
   MouseRouter m_router;
   std::unique_ptr<HorizontalScrolling> m_scrolling;
   // Set by the first exposure; size notifications before it lay out nothing.
   bool m_exposed = false;
   OuterMinimumSize m_minimumSize;
-  // The image controls, which the pointer's events are routed to.
-  std::vector<PictureView*> m_pictures;
 };
 
 }  // namespace huepick
