@@ -1,16 +1,13 @@
 #include "MainWindow.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "AccessibleFactory.h"
 #include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
 #include "MouseEventState.h"
 #include "StoredSettings.h"
 #include "SwatchPanel.h"
-#include "ValueLabel.h"
 #include "ui_MainWindow.h"
 
 namespace huepick {
@@ -23,9 +20,8 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_handlers(m_main),
       m_scaleChanges(*m_ui, [this] { ResizeIfDeviceSizesChanged(); }),
       m_router([this](QPointF devicePosition) { return m_hitTest.At(devicePosition); }) {
-  QAccessible::installFactory(&AccessibleFactory);
   m_ui->setupUi(this);
-  ApplyStoredSettings();
+  SetUpForm();
   BindEvents();
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
@@ -36,8 +32,8 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ApplyStoredSettings() {
-  huepick::ApplyStoredSettings(*this);
+void MainWindow::SetUpForm() {
+  ApplyStoredSettings(*this);
   m_minimumSize = OuterMinimumSize(property("outerMinimumSize").toSize());
   m_minimumSize.Apply(*this);
   setMouseTracking(true);

@@ -12,7 +12,6 @@
 #include "MouseRouter.h"
 #include "OuterMinimumSize.h"
 #include "PictureHitTest.h"
-#include "PictureView.h"
 #include "ScaleChanges.h"
 #include "Unit1.h"
 #include "WindowPlatform.h"
@@ -23,12 +22,10 @@ class MainWindow;
 
 namespace huepick {
 
-class SwatchPanel;
-class ValueLabel;
-
-// The picker's one window: loads its stored description, lays out the
-// anchored controls, scrolls horizontally when too narrow, and routes the
-// window's events to the handlers of TMain.
+// The picker's one window: loads its stored description, runs the resize
+// handling whenever its client area or its scale changes, and routes the
+// pointer's events to the picture they reach. Which of TMain's handlers each
+// stored handler name calls is in HandlerBinding.
 class MainWindow final : public QWidget {
   Q_OBJECT
 
@@ -56,7 +53,7 @@ class MainWindow final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void ApplyStoredSettings();
+  void SetUpForm();
   void BindEvents();
   // Runs one handler; an error that escapes it is reported and goes no further.
   void Guarded(const std::function<void()>& handler);
