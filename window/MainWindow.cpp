@@ -5,6 +5,7 @@
 
 #include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
+#include "MinimumSizeKeeper.h"
 #include "MouseEventState.h"
 #include "StoredSettings.h"
 #include "SwatchPanel.h"
@@ -24,6 +25,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   SetUpForm();
   BindEvents();
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  new MinimumSizeKeeper(*this);
   if (afterLoad) {
     afterLoad(*this);
   }
