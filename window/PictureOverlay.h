@@ -13,6 +13,8 @@ class PictureOverlay {
   PictureOverlay& operator=(const PictureOverlay&) = delete;
   virtual ~PictureOverlay() = default;
 
+  // Whether it shows anything at the moment.
+  [[nodiscard]] virtual bool Shows() const = 0;
   // `painter` paints in the control's device pixels, (0, 0) on its first
   // one, clipped to the control.
   virtual void Paint(QPainter& painter) const = 0;

@@ -25,6 +25,7 @@ class PictureView final : public QWidget, public TObject {
   [[nodiscard]] const PictureSurface& Picture() const { return m_picture; }
   // Shown over the picture from the next painting on; nullptr for none.
   void SetOverlay(const PictureOverlay* overlay) { m_overlay = overlay; }
+  [[nodiscard]] bool ShowsOverlay() const { return m_overlay != nullptr && m_overlay->Shows(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -36,6 +36,7 @@ class PointMarker final : public PictureOverlay {
   // Black on light colours, white on dark ones.
   [[nodiscard]] static QColor ContrastTo(const QColor& colour);
 
+  [[nodiscard]] bool Shows() const override { return IsShown(); }
   void Paint(QPainter& painter) const override;
 
  private:

@@ -76,7 +76,7 @@ class KeyboardTest final : public QObject {
   }
 
   void pageKeysStepTheHueAsPressesOnTheBar() {
-    const int rows = m_shown->window->HueImgSize().Height;
+    const int rows = m_shown->window->Platform().HueImgSize().Height;
     const int tenth = (rows + 5) / 10;
     Press({Qt::Key_PageUp});
     QCOMPARE(LastHueY, 0);
@@ -140,7 +140,7 @@ class KeyboardTest final : public QObject {
     QFETCH(QPoint, point);
     QFETCH(bool, foreground);
     Press({Qt::Key_PageDown, Qt::ShiftModifier});
-    const ControlSize square = m_shown->window->ColImgSize();
+    const ControlSize square = m_shown->window->Platform().ColImgSize();
     const QPoint at = Resolve(point, square);
     for (const Key& key : keys) {
       Press(key);
@@ -159,7 +159,7 @@ class KeyboardTest final : public QObject {
     ClickOnSquare(pressed, Qt::RightButton);
     Press({Qt::Key_Right});
     Press({Qt::Key_Return});
-    const ControlSize square = m_shown->window->ColImgSize();
+    const ControlSize square = m_shown->window->Platform().ColImgSize();
     QCOMPARE(m_shown->FGColorPanel().Colour(),
              ModelSquarePixel(ModelHueRow(0, HueRows()), pressed.x() + 1, square.Width, pressed.y(),
                               square.Height));
@@ -172,7 +172,7 @@ class KeyboardTest final : public QObject {
       Press(key);
     }
     QVERIFY(m_shown->ResizeClient({300, 250}));
-    const ControlSize square = m_shown->window->ColImgSize();
+    const ControlSize square = m_shown->window->Platform().ColImgSize();
     QCOMPARE(Point().Point(), QPoint(square.Width - 1, square.Height - 1));
     Press({Qt::Key_Return});
     QCOMPARE(m_shown->FGColorPanel().Colour(),
@@ -229,7 +229,7 @@ class KeyboardTest final : public QObject {
     QFETCH(QStringList, words);
     UseLanguage(language);
     QSignalSpy spoken(&Spoken(), &SpokenPoint::Said);
-    const ControlSize square = m_shown->window->ColImgSize();
+    const ControlSize square = m_shown->window->Platform().ColImgSize();
     const auto hexAt = [&](int row, int c, int r) {
       return Hex(ModelSquarePixel(ModelHueRow(row, HueRows()), c, square.Width, r, square.Height));
     };
@@ -279,7 +279,7 @@ class KeyboardTest final : public QObject {
  private:
   void Press(const Key& key) { QTest::keyClick(m_shown->window.get(), key.key, key.modifiers); }
 
-  [[nodiscard]] int HueRows() const { return m_shown->window->HueImgSize().Height; }
+  [[nodiscard]] int HueRows() const { return m_shown->window->Platform().HueImgSize().Height; }
 
   [[nodiscard]] huepick::KeyboardPoint& Point() const {
     return *m_shown->ColImg().findChild<huepick::KeyboardPoint*>();
@@ -317,7 +317,7 @@ class KeyboardTest final : public QObject {
   }
 
   void VerifySquareFor(TColor hue) const {
-    const ControlSize size = m_shown->window->ColImgSize();
+    const ControlSize size = m_shown->window->Platform().ColImgSize();
     const huepick::PictureSurface& picture = m_shown->ColImg().Picture();
     for (const QPoint at :
          {QPoint(0, 0), QPoint(size.Width - 1, 0), QPoint(size.Width / 2, size.Height / 3),
@@ -333,7 +333,7 @@ class KeyboardTest final : public QObject {
     QCoreApplication::processEvents();
     const QImage shot = m_shown->window->grab().toImage();
     const QRect square = huepick::DeviceRect(m_shown->ColImg());
-    const ControlSize size = m_shown->window->ColImgSize();
+    const ControlSize size = m_shown->window->Platform().ColImgSize();
     const TColor hue = ModelHueRow(LastHueY, HueRows());
     QRegion ring;
     QRgb ringColour = 0;
