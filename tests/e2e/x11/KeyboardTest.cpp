@@ -89,8 +89,15 @@ TEST_F(KeyboardTest, KeysAloneSelectARowAndSetBothSwatchesFromAnyPixel) {
   expected.push_back(Background(SquarePixel(RowHue(row), point.x - 1, point.y)));
   EXPECT_TRUE(Shows(expected));
 
+  // A new hue paints the square again, and the marker stays over it.
+  Tap({{XK_Next}});
+  expected = WithMarker(row + 1, Point{point.x - 1, point.y});
+  expected.push_back(Foreground(picked));
+  expected.push_back(Background(SquarePixel(RowHue(row), point.x - 1, point.y)));
+  EXPECT_TRUE(Shows(expected));
+
   Tap({{XK_Escape}});
-  EXPECT_TRUE(Shows(Pictures(Layout(), RowHue(row))));
+  EXPECT_TRUE(Shows(Pictures(Layout(), RowHue(row + 1))));
 }
 
 TEST_F(KeyboardTest, TheLastRowAndTheFarCornerAreReached) {
