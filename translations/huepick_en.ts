@@ -61,7 +61,7 @@
     </message>
 </context>
 <context>
-    <name>huepick::MainWindow</name>
+    <name>huepick::HorizontalScrolling</name>
     <message>
         <source>Horizontal scrolling</source>
         <translation>Horizontal scrolling</translation>
@@ -70,10 +70,6 @@
         <source>Shown while the window is too narrow for all of its controls.</source>
         <translation>Shown while the window is too narrow for all of its controls.</translation>
     </message>
-    <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
-    </message>
 </context>
 <context>
     <name>huepick::SwatchMenu</name>
@@ -81,6 +77,13 @@
         <source>Copy %1</source>
         <extracomment>A context-menu entry; %1 is the text copied, &quot;#FF8000&quot; or &quot;rgb(255, 128, 0)&quot;.</extracomment>
         <translation>Copy %1</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::WindowPlatform</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
     </message>
 </context>
 </TS>

@@ -61,7 +61,7 @@
     </message>
 </context>
 <context>
-    <name>huepick::MainWindow</name>
+    <name>huepick::HorizontalScrolling</name>
     <message>
         <source>Horizontal scrolling</source>
         <translation>가로 스크롤</translation>
@@ -70,10 +70,6 @@
         <source>Shown while the window is too narrow for all of its controls.</source>
         <translation>창이 너무 좁아 모든 컨트롤을 보여 줄 수 없을 때 나타납니다.</translation>
     </message>
-    <message>
-        <source>%1 ms</source>
-        <translation>%1밀리초</translation>
-    </message>
 </context>
 <context>
     <name>huepick::SwatchMenu</name>
@@ -81,6 +77,13 @@
         <source>Copy %1</source>
         <extracomment>A context-menu entry; %1 is the text copied, &quot;#FF8000&quot; or &quot;rgb(255, 128, 0)&quot;.</extracomment>
         <translation>%1 복사</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::WindowPlatform</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1밀리초</translation>
     </message>
 </context>
 </TS>
