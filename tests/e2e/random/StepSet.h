@@ -18,6 +18,10 @@ struct StepSet {
   bool swatches = true;
   // Asking for a client area below the window's minimum size.
   bool belowMinimum = true;
+  // A second button pressed while one pressed off the window is held. X11
+  // gives the pointer to what lay under the first press until every button
+  // is up; sway gives the window the second press.
+  bool chordsFromOffTheWindow = true;
 
   // Whether every part of `step` is of a kind the set holds.
   [[nodiscard]] bool Holds(const Step& step) const;
