@@ -22,6 +22,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_scaleChanges(*m_ui, [this] { ResizeIfDeviceSizesChanged(); }),
       m_router([this](QPointF devicePosition) { return m_hitTest.At(devicePosition); }) {
   m_ui->setupUi(this);
+  m_platform.ShareColImg();
   SetUpForm();
   BindEvents();
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);

@@ -1,6 +1,7 @@
 #include "WindowPlatform.h"
 
 #include "DeviceGeometry.h"
+#include "SharedPicturePresenter.h"
 #include "TickCount.h"
 #include "ui_MainWindow.h"
 
@@ -35,7 +36,15 @@ void WindowPlatform::SetLabel2Caption(const std::string& caption) {
 }
 
 // Before the window is shown, there is nothing on the screen to repaint.
-void WindowPlatform::RepaintColImg() { m_form.ColImg->repaint(); }
+void WindowPlatform::RepaintColImg() {
+  if (m_colImgPresenter == nullptr || !m_colImgPresenter->Present()) {
+    m_form.ColImg->repaint();
+  }
+}
+
+void WindowPlatform::ShareColImg() {
+  m_colImgPresenter = new SharedPicturePresenter(*m_form.ColImg);
+}
 
 // Qt composes every repaint of a widget off-screen already and puts it on the
 // screen in one step, so there is nothing to switch on.

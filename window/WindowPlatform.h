@@ -13,6 +13,8 @@ class MainWindow;
 
 namespace huepick {
 
+class SharedPicturePresenter;
+
 // What the picker reaches the window through, on the form's controls: the
 // pictures' sizes in device pixels, their surfaces, the swatches, Label2 and
 // the repaint of the square.
@@ -34,8 +36,14 @@ class WindowPlatform final : public PickerPlatform {
   void SetDoubleBuffered(bool on) override;
   [[nodiscard]] std::uint32_t GetTickCount() override;
 
+  // Shows the square from memory the display server reads, where it can:
+  // once the form is loaded, before the square is first painted.
+  void ShareColImg();
+
  private:
   const Ui::MainWindow& m_form;
+  // Owned by ColImg; null until ShareColImg.
+  SharedPicturePresenter* m_colImgPresenter = nullptr;
 };
 
 }  // namespace huepick
