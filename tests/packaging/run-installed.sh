@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Unpacks the Debian package into a scratch root, starts the installed program on its own Xvfb
 # server and waits, within a bound, for its window under the expected caption. The window's class
 # must be the one the desktop entry announces, or desktops cannot tie the two together.
@@ -83,6 +88,9 @@ visible=--onlyvisible
 window=''
 until [ -n "$window" ]; do
   program_alive
+  # Openbox can leave a window mapped while it starts unmanaged until the next event reaches
+  # it; a property change on the root window is one.
+  [ "$rule" = alone ] || xprop -root -f _HUEPICK_WAKE 32c -set _HUEPICK_WAKE "$SECONDS"
   seconds_left || fail "no window captioned '$caption' within ${deadline_seconds}s"
   window=$(xdotool search --all $visible --pid "$program_pid" --name "^$caption\$" 2>/dev/null |
     head -n 1)
