@@ -133,9 +133,9 @@ PictureSurface& MainWindow::HueImgPicture() { return m_ui->HueImg->Picture(); }
 
 PictureSurface& MainWindow::ColImgPicture() { return m_ui->ColImg->Picture(); }
 
-void MainWindow::SetFGColorPanelColor(TColor colour) { m_ui->FGColorPanel->SetColor(colour); }
+void MainWindow::SetFGColorPanelColor(TColor colour) { m_ui->FGColorPanel->SetColour(colour); }
 
-void MainWindow::SetBGColorPanelColor(TColor colour) { m_ui->BGColorPanel->SetColor(colour); }
+void MainWindow::SetBGColorPanelColor(TColor colour) { m_ui->BGColorPanel->SetColour(colour); }
 
 void MainWindow::SetLabel2Caption(const std::string& caption) {
   const QString text = QString::fromStdString(caption);

@@ -16,16 +16,16 @@ namespace huepick {
 // can be dragged out with the left button and copied from its context menu.
 class SwatchPanel final : public QWidget {
   Q_OBJECT
-  // As the stored window description gives it.
-  Q_PROPERTY(QColor color READ ShownColour WRITE SetQColor)
+  // The property the stored window description sets; its name is the form's.
+  Q_PROPERTY(QColor color READ ShownColour WRITE SetStoredColour)
   Q_PROPERTY(QString accessibleValue READ AccessibleValue)
 
  public:
   explicit SwatchPanel(QWidget* parent = nullptr);
 
-  [[nodiscard]] TColor Color() const { return m_colour; }
+  [[nodiscard]] TColor Colour() const { return m_colour; }
   // Setting the colour the swatch already has does nothing.
-  void SetColor(TColor colour);
+  void SetColour(TColor colour);
 
   // What the interior shows: the colour itself, or the window's background
   // for clInvalidColour, which is what a pick off the picture saw there.
@@ -40,7 +40,7 @@ class SwatchPanel final : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void SetQColor(const QColor& colour);
+  void SetStoredColour(const QColor& colour);
 
   TColor m_colour = clBlack;
   // Where the left press that may become a drag went down.
