@@ -15,6 +15,7 @@
 #include "SwatchPanel.h"
 #include "TickCount.h"
 #include "ValueLabel.h"
+#include "WholeDeviceSizeKeeper.h"
 #include "ui_MainWindow.h"
 
 namespace huepick {
@@ -51,6 +52,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_ui->setupUi(this);
   ApplyStoredSettings();
   BindEvents();
+  new WholeDeviceSizeKeeper(*this);
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
