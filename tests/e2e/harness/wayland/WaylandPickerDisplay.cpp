@@ -17,7 +17,8 @@ constexpr int kPointerReach = 40;
 
 }  // namespace
 
-WaylandPickerDisplay::WaylandPickerDisplay(const std::string& artifactDir, int scale)
+WaylandPickerDisplay::WaylandPickerDisplay(const std::string& artifactDir,
+                                           const e2e::DeviceScale& scale)
     : m_session(std::make_unique<WaylandSession>(artifactDir, scale)) {
   m_session->StartProgram();
 }
@@ -74,10 +75,11 @@ std::optional<Rect> WaylandPickerDisplay::PointerImage() {
     return std::nullopt;
   }
   const Rect client = ClientArea();
-  const int scale = m_session->Scale();
-  return Rect{(pointer.x - client.left - kPointerReach) * scale,
-              (pointer.y - client.top - kPointerReach) * scale, 2 * kPointerReach * scale,
-              2 * kPointerReach * scale};
+  const e2e::DeviceScale& scale = m_session->Scale();
+  const Rect reach = scale.Device(Rect{pointer.x - kPointerReach, pointer.y - kPointerReach,
+                                       2 * kPointerReach, 2 * kPointerReach});
+  const Point corner = scale.Device(client).TopLeft();
+  return Rect{reach.left - corner.x, reach.top - corner.y, reach.width, reach.height};
 }
 
 std::string WaylandPickerDisplay::ReadClipboard() { Unsupported("clipboard"); }

@@ -21,7 +21,8 @@ using e2e::Size;
 class WaylandPickerDisplay final : public e2e::PickerDisplay {
  public:
   // On an output of `scale` device pixels to a logical one.
-  explicit WaylandPickerDisplay(const std::string& artifactDir, int scale = 1);
+  explicit WaylandPickerDisplay(const std::string& artifactDir,
+                                const e2e::DeviceScale& scale = e2e::kUnscaled);
 
   // What only Wayland offers: sway and its output, and the program started again.
   WaylandSession& Session() { return *m_session; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "DeviceScale.h"
 #include "GrimCapture.h"
 #include "PrivateDirectory.h"
 #include "Sway.h"
@@ -24,7 +25,8 @@ class WaylandSession {
   static constexpr TColor kDesktop = MakeColour(0x30, 0x60, 0xA0);
 
   // On an output of `scale` device pixels to a logical one.
-  explicit WaylandSession(const std::string& artifactDir, int scale = 1);
+  explicit WaylandSession(const std::string& artifactDir,
+                          const e2e::DeviceScale& scale = e2e::kUnscaled);
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
   Sway& Compositor() { return m_sway; }
@@ -41,7 +43,7 @@ class WaylandSession {
 
   // What the output shows of a logical rectangle, in device pixels.
   [[nodiscard]] e2e::ClientImage Capture(Rect area) const;
-  [[nodiscard]] int Scale() const { return m_sway.Scale(); }
+  [[nodiscard]] const e2e::DeviceScale& Scale() const { return m_sway.Scale(); }
 
  private:
   std::string m_artifactDir;
