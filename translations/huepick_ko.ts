@@ -61,7 +61,7 @@
     </message>
 </context>
 <context>
-    <name>huepick::MainWindow</name>
+    <name>huepick::HorizontalScrolling</name>
     <message>
         <source>Horizontal scrolling</source>
         <translation>가로 스크롤</translation>
@@ -70,9 +70,36 @@
         <source>Shown while the window is too narrow for all of its controls.</source>
         <translation>창이 너무 좁아 모든 컨트롤을 보여 줄 수 없을 때 나타납니다.</translation>
     </message>
+</context>
+<context>
+    <name>huepick::SpokenChanges</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1밀리초</translation>
+        <source>Foreground %1</source>
+        <extracomment>Said when the foreground colour changes; %1 is &quot;#RRGGBB&quot;.</extracomment>
+        <translation>전경색 %1</translation>
+    </message>
+    <message>
+        <source>Background %1</source>
+        <extracomment>Said when the background colour changes; %1 is &quot;#RRGGBB&quot;.</extracomment>
+        <translation>배경색 %1</translation>
+    </message>
+    <message>
+        <source>Hue %1 %2</source>
+        <extracomment>Said when another hue is selected: %1 is its row on the bar, from 0 at the top, %2 &quot;#RRGGBB&quot;.</extracomment>
+        <translation>색조 %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::SpokenPoint</name>
+    <message>
+        <source>Arrow keys move the point, Enter takes the foreground colour there, Shift+Enter the background colour; Page Up and Page Down choose the hue.</source>
+        <extracomment>What the point says before anything was picked: how the keys work.</extracomment>
+        <translation>화살표 키로 점을 옮기고, Enter로 그 자리의 색을 전경색으로, Shift+Enter로 배경색으로 가져옵니다. Page Up과 Page Down으로 색조를 고릅니다.</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <extracomment>The accessible name of the keys&apos; point on the colour square.</extracomment>
+        <translation>선택 점</translation>
     </message>
 </context>
 <context>
@@ -81,6 +108,13 @@
         <source>Copy %1</source>
         <extracomment>A context-menu entry; %1 is the text copied, &quot;#FF8000&quot; or &quot;rgb(255, 128, 0)&quot;.</extracomment>
         <translation>%1 복사</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::WindowPlatform</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1밀리초</translation>
     </message>
 </context>
 </TS>
