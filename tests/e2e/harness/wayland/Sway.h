@@ -37,8 +37,7 @@ class Sway {
 
   // An output of `layout` logical pixels, `scale` device pixels to a logical one.
   Sway(const UnprivilegedUser& user, const PrivateDirectory& directory,
-       const std::string& artifactDir, TColor desktop, const e2e::DeviceScale& scale,
-       Size layout);
+       const std::string& artifactDir, TColor desktop, const e2e::DeviceScale& scale, Size layout);
 
   // The environment a client of this compositor runs in.
   [[nodiscard]] std::map<std::string, std::string> ClientEnvironment() const;

@@ -83,8 +83,9 @@ std::optional<Rect> WaylandPickerDisplay::PointerImage() {
   }
   const Rect client = ClientArea();
   const e2e::DeviceScale& scale = m_session->Scale();
-  const Rect image = scale.Device(Rect{pointer.x + kPointerImage.left, pointer.y + kPointerImage.top,
-                                       kPointerImage.width, kPointerImage.height});
+  const Rect image =
+      scale.Device(Rect{pointer.x + kPointerImage.left, pointer.y + kPointerImage.top,
+                        kPointerImage.width, kPointerImage.height});
   const Point corner = scale.Device(client).TopLeft();
   return Rect{image.left - corner.x, image.top - corner.y, image.width, image.height};
 }
