@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Starts the program where its platform cannot start and checks how it ends: exit status 1, no
 # signal and so no core dump, nothing on stdout, and on stderr one line that names what is
 # missing, matches PATTERN (an extended regular expression) and says how to choose a display.
