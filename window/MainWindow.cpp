@@ -10,11 +10,11 @@
 #include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
 #include "KeyboardPoint.h"
-#include "MinimumSizeKeeper.h"
 #include "MouseEventState.h"
 #include "PickerShortcuts.h"
 #include "StoredSettings.h"
 #include "SwatchPanel.h"
+#include "WholeDeviceSizeKeeper.h"
 #include "ui_MainWindow.h"
 
 namespace huepick {
@@ -31,8 +31,8 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_platform.ShareColImg();
   SetUpForm();
   BindEvents();
+  new WholeDeviceSizeKeeper(*this);
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
-  new MinimumSizeKeeper(*this);
   if (afterLoad) {
     afterLoad(*this);
   }
