@@ -12,6 +12,8 @@
 #include "DeviceGeometry.h"
 #include "MinimumClientSize.h"
 #include "MouseEventState.h"
+#include "ScreenPick.h"
+#include "SwatchContrast.h"
 #include "SwatchPanel.h"
 #include "TickCount.h"
 #include "ValueLabel.h"
@@ -52,6 +54,8 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   ApplyStoredSettings();
   BindEvents();
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  new SwatchContrast(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  new ScreenPick(*this, *this, m_errors, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }

@@ -31,6 +31,7 @@ void SwatchPanel::SetColor(TColor colour) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
+  emit ColorChanged();
 }
 
 void SwatchPanel::SetQColor(const QColor& colour) {
@@ -87,7 +88,7 @@ void SwatchPanel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
-  auto* menu = new SwatchMenu(ShownColour(), this);
+  auto* menu = new SwatchMenu(ShownColour(), actions(), this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

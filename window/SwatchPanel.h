@@ -13,7 +13,8 @@ namespace huepick {
 
 // A colour swatch: a 1-pixel lowered frame around an interior filled with
 // its colour. It has no caption and never takes the focus. Its shown colour
-// can be dragged out with the left button and copied from its context menu.
+// can be dragged out with the left button and copied from its context menu,
+// which also offers the actions added to the swatch.
 class SwatchPanel final : public QWidget {
   Q_OBJECT
   // As the stored window description gives it.
@@ -32,6 +33,10 @@ class SwatchPanel final : public QWidget {
   [[nodiscard]] QColor ShownColour() const;
   // The shown colour as #RRGGBB.
   [[nodiscard]] QString AccessibleValue() const;
+
+ signals:
+  // After every change of the colour, whoever set it.
+  void ColorChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
