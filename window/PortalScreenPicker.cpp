@@ -72,7 +72,9 @@ void PortalScreenPicker::VersionAnswered(QDBusPendingCallWatcher* watcher) {
 }
 
 void PortalScreenPicker::Pick() {
-  const QString token = QStringLiteral("huepick%1").arg(++m_requests);
+  // Unique in the process, as tokens must be for each connection.
+  static unsigned requests = 0;
+  const QString token = QStringLiteral("huepick%1").arg(++requests);
   // Subscribed before the call, so a Response sent at once is not missed.
   Listen(RequestPath(m_bus, token));
   QDBusMessage call =
@@ -95,7 +97,7 @@ void PortalScreenPicker::PickAnswered(QDBusPendingCallWatcher* watcher) {
   }
   // A portal older than handle tokens chooses the path itself.
   if (const QString path = reply.value().path(); path != m_requestPath) {
-    StopListening();
+    Unlisten();
     Listen(path);
   }
 }
@@ -106,10 +108,14 @@ void PortalScreenPicker::Listen(const QString& requestPath) {
                 SLOT(Responded(uint, QVariantMap)));
 }
 
-void PortalScreenPicker::StopListening() {
+void PortalScreenPicker::Unlisten() {
   m_bus.disconnect(kService, m_requestPath, kRequest, QStringLiteral("Response"), this,
                    SLOT(Responded(uint, QVariantMap)));
   m_requestPath.clear();
+}
+
+void PortalScreenPicker::StopListening() {
+  Unlisten();
   m_replyTimer.stop();
 }
 

@@ -38,6 +38,8 @@ class PortalScreenPicker final : public ScreenPicker {
   void VersionAnswered(QDBusPendingCallWatcher* watcher);
   void PickAnswered(QDBusPendingCallWatcher* watcher);
   void Listen(const QString& requestPath);
+  void Unlisten();
+  // Also stops waiting for the answer.
   void StopListening();
   void Fail(const QString& message);
   void TimedOut();
@@ -46,7 +48,6 @@ class PortalScreenPicker final : public ScreenPicker {
   QString m_unavailable;
   QString m_requestPath;
   QTimer m_replyTimer;
-  unsigned m_requests = 0;
 };
 
 }  // namespace huepick
