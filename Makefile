@@ -30,10 +30,16 @@ test: deps-test
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) fuzz
 
+# `make test` on Debian 13 (Qt 6.8), from a clean clone of HEAD, in a root made from
+# Debian's packages and kept in /var/cache/huepick/debian13 (root, mmdebstrap).
+.PHONY: test-debian13
+test-debian13:
+	JOBS=$(JOBS) WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) scripts/test-debian13.sh
+
 # Hours of random real input on one program on a virtual X server, checked
 # against a model of the window at every step (SOAK_SECONDS, SOAK_SEED); it
 # reports the program's resident memory at the start and the end and its exit
-# code once closed. A failure is shrunk and kept in build/tests/e2e-random/.
+# code once closed. A failure is shrunk and kept in build/tests/e2e/random/artifacts/.
 SOAK_SECONDS ?= 7200
 SOAK_SEED ?=
 .PHONY: soak-display
@@ -115,15 +121,15 @@ SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h
 
 format:
 	scripts/install-deps.sh deps/test-lint.txt
-	clang-format-14 -i $(SOURCES)
+	clang-format -i $(SOURCES)
 
 format-check:
 	scripts/install-deps.sh deps/test-lint.txt
-	clang-format-14 --dry-run --Werror $(SOURCES)
+	clang-format --dry-run --Werror $(SOURCES)
 
 # clang-tidy over our own sources with the checks in .clang-tidy; any finding fails.
 tidy: deps-test
 	scripts/install-deps.sh deps/test-lint.txt
 	$(call CONFIGURE,dev)
 	cmake --build build -j $(JOBS)
-	run-clang-tidy-14 -quiet -p build -j $(JOBS) '^$(CURDIR)/(core|window|app|bench|tests)/'
+	run-clang-tidy -quiet -p build -j $(JOBS) '^$(CURDIR)/(core|window|app|bench|tests)/'

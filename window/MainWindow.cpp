@@ -11,6 +11,7 @@
 #include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
 #include "MinimumClientSize.h"
+#include "MinimumSizeKeeper.h"
 #include "MouseEventState.h"
 #include "ScreenPick.h"
 #include "SwatchContrast.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   ApplyStoredSettings();
   BindEvents();
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  new MinimumSizeKeeper(*this);
   new SwatchContrast(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
   new ScreenPick(*this, *this, m_errors, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
@@ -137,9 +139,9 @@ PictureSurface& MainWindow::HueImgPicture() { return m_ui->HueImg->Picture(); }
 
 PictureSurface& MainWindow::ColImgPicture() { return m_ui->ColImg->Picture(); }
 
-void MainWindow::SetFGColorPanelColor(TColor colour) { m_ui->FGColorPanel->SetColor(colour); }
+void MainWindow::SetFGColorPanelColor(TColor colour) { m_ui->FGColorPanel->SetColour(colour); }
 
-void MainWindow::SetBGColorPanelColor(TColor colour) { m_ui->BGColorPanel->SetColor(colour); }
+void MainWindow::SetBGColorPanelColor(TColor colour) { m_ui->BGColorPanel->SetColour(colour); }
 
 void MainWindow::SetLabel2Caption(const std::string& caption) {
   const QString text = QString::fromStdString(caption);

@@ -22,7 +22,7 @@ SwatchContrast::SwatchContrast(SwatchPanel& foreground, SwatchPanel& background)
       m_foregroundDescription(foreground.accessibleDescription()),
       m_backgroundDescription(background.accessibleDescription()) {
   for (SwatchPanel* swatch : {&foreground, &background}) {
-    connect(swatch, &SwatchPanel::ColorChanged, this, &SwatchContrast::Update);
+    connect(swatch, &SwatchPanel::ColourChanged, this, &SwatchContrast::Update);
     auto* copy = new QAction(tr("Copy contrast ratio"), swatch);
     connect(copy, &QAction::triggered, this,
             [this] { CopyToClipboard(ContrastRatioText(Contrast())); });

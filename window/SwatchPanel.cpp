@@ -17,7 +17,7 @@ SwatchPanel::SwatchPanel(QWidget* parent) : QWidget(parent) {
   setToolTip(AccessibleValue());
 }
 
-void SwatchPanel::SetColor(TColor colour) {
+void SwatchPanel::SetColour(TColor colour) {
   if (colour == m_colour) {
     return;
   }
@@ -31,11 +31,11 @@ void SwatchPanel::SetColor(TColor colour) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
-  emit ColorChanged();
+  emit ColourChanged();
 }
 
-void SwatchPanel::SetQColor(const QColor& colour) {
-  SetColor(MakeColour(colour.red(), colour.green(), colour.blue()));
+void SwatchPanel::SetStoredColour(const QColor& colour) {
+  SetColour(MakeColour(colour.red(), colour.green(), colour.blue()));
 }
 
 QColor SwatchPanel::ShownColour() const {
@@ -62,8 +62,8 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(0, h - 1, w, 1, light);
 }
 
-// The press and the moves go on to the window as well, which holds the
-// pointer for no picture while the left button is down, as before.
+// The press and the moves the drag does not take go on to the window too, so
+// a left press here captures the pointer for no picture until its release.
 void SwatchPanel::mousePressEvent(QMouseEvent* event) {
   m_dragStart.reset();
   if (event->button() == Qt::LeftButton) {

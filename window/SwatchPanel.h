@@ -17,16 +17,16 @@ namespace huepick {
 // which also offers the actions added to the swatch.
 class SwatchPanel final : public QWidget {
   Q_OBJECT
-  // As the stored window description gives it.
-  Q_PROPERTY(QColor color READ ShownColour WRITE SetQColor)
+  // The property the stored window description sets; its name is the form's.
+  Q_PROPERTY(QColor color READ ShownColour WRITE SetStoredColour)
   Q_PROPERTY(QString accessibleValue READ AccessibleValue)
 
  public:
   explicit SwatchPanel(QWidget* parent = nullptr);
 
-  [[nodiscard]] TColor Color() const { return m_colour; }
+  [[nodiscard]] TColor Colour() const { return m_colour; }
   // Setting the colour the swatch already has does nothing.
-  void SetColor(TColor colour);
+  void SetColour(TColor colour);
 
   // What the interior shows: the colour itself, or the window's background
   // for clInvalidColour, which is what a pick off the picture saw there.
@@ -36,7 +36,7 @@ class SwatchPanel final : public QWidget {
 
  signals:
   // After every change of the colour, whoever set it.
-  void ColorChanged();
+  void ColourChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,7 +45,7 @@ class SwatchPanel final : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void SetQColor(const QColor& colour);
+  void SetStoredColour(const QColor& colour);
 
   TColor m_colour = clBlack;
   // Where the left press that may become a drag went down.

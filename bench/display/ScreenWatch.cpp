@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "ScreenShot.h"
+#include "RootCapture.h"
 
 namespace huepick::bench {
 
@@ -24,7 +24,7 @@ bool ScreenWatch::AwaitColour(e2e::Point screen, TColor colour, const e2e::Deadl
   for (;;) {
     // A report that comes after this read is still waiting below, so no change is missed.
     DropReports();
-    if (e2e::ScreenShot::Capture(m_x.Get(), {screen.x, screen.y, 1, 1}).At(screen) == colour) {
+    if (e2e::CaptureRoot(m_x.Get(), {screen.x, screen.y, 1, 1}).At({0, 0}) == colour) {
       return true;
     }
     if (!AwaitReport(deadline)) {

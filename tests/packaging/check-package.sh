@@ -9,8 +9,8 @@ deb_dir=$1 app_id=$2 version=$3 icon_sizes=$4
 
 debs=("$deb_dir"/*.deb)
 deb=${debs[0]}
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+root=$(mktemp -d) scratch=$(mktemp -d)
+trap 'rm -rf "$root" "$scratch"' EXIT
 
 failures=0
 fail() {
@@ -23,11 +23,6 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "version is '$(field Version)', not $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
   fail "architecture is '$(field Architecture)'"
-depends=$(field Depends | tr ',|' '\n\n' | awk '{ print $1 }')
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  grep -qxF "$lib" <<<"$depends" || fail "Depends lacks $lib: $(field Depends)"
-done
-
 strangers=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root" { print $2, $6 }')
 [ -z "$strangers" ] || fail "files not owned by root: $strangers"
 
@@ -49,6 +44,22 @@ if [ -x "$program" ]; then
   [ -z "$runpath" ] || fail "the program has a run path: $runpath"
 else
   fail "missing /usr/bin/huepick"
+fi
+
+# Depends must name what dpkg-shlibdeps derives from the installed program, by whatever names this
+# distribution gives the libraries' packages (libqt6core6 on Debian 12, libqt6core6t64 on 13).
+items() { tr ',' '\n' | sed 's/^ *//; s/ *$//' | sed '/^$/d' | sort; }
+if [ -x "$program" ]; then
+  mkdir "$scratch/debian"
+  : >"$scratch/debian/control"
+  if derived=$(cd "$scratch" && dpkg-shlibdeps -O -e "$program" 2>"$scratch/log"); then
+    derived=${derived#shlibs:Depends=}
+    [ -n "$derived" ] || fail "dpkg-shlibdeps derives no dependency"
+    missing=$(comm -23 <(items <<<"$derived") <(field Depends | items))
+    [ -z "$missing" ] || fail "Depends lacks $(paste -sd, <<<"$missing") of what dpkg-shlibdeps derives: $(field Depends)"
+  else
+    fail "dpkg-shlibdeps: $(cat "$scratch/log")"
+  fi
 fi
 
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")

@@ -154,13 +154,13 @@ class PortalPickTest final : public QObject {
 
     QAction* entry = PickEntry(m_shown->FGColorPanel());
     QVERIFY(entry->isEnabled());
-    QSignalSpy changed(&m_shown->FGColorPanel(), &SwatchPanel::ColorChanged);
+    QSignalSpy changed(&m_shown->FGColorPanel(), &SwatchPanel::ColourChanged);
     QSignalSpy cancelled(m_picker, &huepick::ScreenPicker::Cancelled);
     entry->trigger();
     QVERIFY(QTest::qWaitFor(
         [&] { return !changed.empty() || !cancelled.empty() || !m_shown->reports.empty(); },
         kWaitMs));
-    QCOMPARE(m_shown->FGColorPanel().Color(), colour);
+    QCOMPARE(m_shown->FGColorPanel().Colour(), colour);
     switch (ending) {
       case Ending::Colour:
         QVERIFY(m_shown->reports.empty());
@@ -178,7 +178,7 @@ class PortalPickTest final : public QObject {
     // Nothing more comes afterwards.
     QTest::qWait(100);
     QVERIFY(m_shown->reports.size() <= 1U);
-    QCOMPARE(m_shown->FGColorPanel().Color(), colour);
+    QCOMPARE(m_shown->FGColorPanel().Colour(), colour);
   }
 
   // After a pick that never got an answer, the next pick works.
@@ -189,7 +189,7 @@ class PortalPickTest final : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return !m_shown->reports.empty(); }, kWaitMs));
     QVERIFY(SetAnswer(QStringLiteral("colour 1 1 1")));
     PickEntry(m_shown->BGColorPanel())->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(m_shown->BGColorPanel().Color(), huepick::clWhite, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_shown->BGColorPanel().Colour(), huepick::clWhite, kWaitMs);
     QCOMPARE(m_shown->reports.size(), 1U);
   }
 
@@ -218,7 +218,7 @@ class PortalPickTest final : public QObject {
     QTest::keyClick(m_shown->window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_shown->reports.size(), 1U);
     QVERIFY(m_shown->reports[0].message.contains(reason));
-    QCOMPARE(m_shown->FGColorPanel().Color(), kForeground);
+    QCOMPARE(m_shown->FGColorPanel().Colour(), kForeground);
   }
 
  private:

@@ -187,7 +187,7 @@ class AccessibilityTest final : public QObject {
   void tabMovesNoFocus() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    QApplication::setActiveWindow(shown.window.get());
+    shown.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
     for (int press = 0; press < 3; ++press) {
       QTest::keyClick(shown.window.get(), Qt::Key_Tab);

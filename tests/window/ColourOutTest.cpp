@@ -41,8 +41,8 @@ class ColourOutTest final : public QObject {
     m_shown = std::make_unique<ShownWindow>();
     QVERIFY(m_shown->Show());
     QVERIFY(QTest::qWaitForWindowActive(m_shown->window.get()));
-    m_shown->FGColorPanel().SetColor(kForeground);
-    m_shown->BGColorPanel().SetColor(kBackground);
+    m_shown->FGColorPanel().SetColour(kForeground);
+    m_shown->BGColorPanel().SetColour(kBackground);
     QGuiApplication::clipboard()->clear();
   }
 
@@ -101,8 +101,8 @@ class ColourOutTest final : public QObject {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[entry]).center());
 
     QTRY_COMPARE(ClipboardText(), copied);
-    QCOMPARE(m_shown->FGColorPanel().Color(), kForeground);
-    QCOMPARE(m_shown->BGColorPanel().Color(), kBackground);
+    QCOMPARE(m_shown->FGColorPanel().Colour(), kForeground);
+    QCOMPARE(m_shown->BGColorPanel().Colour(), kBackground);
     QCOMPARE(LastHueY, 0);
   }
 
@@ -129,8 +129,8 @@ class ColourOutTest final : public QObject {
   void rightPressOnSwatchReachesNoPicture() {
     QTest::mousePress(&m_shown->FGColorPanel(), Qt::RightButton, {}, {12, 8});
     QTest::mouseMove(&m_shown->ColImg(), {100, 100});
-    QCOMPARE(m_shown->BGColorPanel().Color(), kBackground);
-    QCOMPARE(m_shown->FGColorPanel().Color(), kForeground);
+    QCOMPARE(m_shown->BGColorPanel().Colour(), kBackground);
+    QCOMPARE(m_shown->FGColorPanel().Colour(), kForeground);
     QTest::mouseRelease(&m_shown->FGColorPanel(), Qt::RightButton, {}, {12, 8});
   }
 

@@ -63,7 +63,7 @@ class ControlsTest final : public QObject {
     Backdrop backdrop;
     huepick::SwatchPanel swatch(&backdrop.parent);
     swatch.setGeometry(96, 16, 25, 17);
-    swatch.SetColor(colour);
+    swatch.SetColour(colour);
     const QImage image = swatch.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     const QRgb interior =
@@ -125,7 +125,7 @@ class ControlsTest final : public QObject {
     QCOMPARE(shown.ColImg().Picture().Width(), 256);
 
     QTest::mouseClick(&shown.ColImg(), Qt::LeftButton, {}, {300, 10});
-    QCOMPARE(shown.FGColorPanel().Color(), huepick::clInvalidColour);
+    QCOMPARE(shown.FGColorPanel().Colour(), huepick::clInvalidColour);
     QCOMPARE(shown.FGColorPanel().ShownColour(), shown.window->palette().color(QPalette::Window));
   }
 

@@ -177,7 +177,7 @@ class DevicePixelsTest final : public QObject {
       QCOMPARE(LastHueY, pixel.y());
     } else {
       const ControlSize size = m_shown->window->ColImgSize();
-      QCOMPARE(m_shown->FGColorPanel().Color(),
+      QCOMPARE(m_shown->FGColorPanel().Colour(),
                ModelSquarePixel(ModelHueRow(0, m_shown->window->HueImgSize().Height), pixel.x(),
                                 size.Width, pixel.y(), size.Height));
     }

@@ -48,7 +48,7 @@ class MouseDeliveryTest final : public QObject {
     QTest::mouseMove(&Col(), {100, 100});
     QTest::mouseMove(m_shown->window.get(), Offscreen());
     QCOMPARE(LastHueY, 100);
-    QCOMPARE(m_shown->FGColorPanel().Color(), huepick::clWhite);
+    QCOMPARE(m_shown->FGColorPanel().Colour(), huepick::clWhite);
 
     QTest::mouseMove(&Hue(), {10, 150});
     QCOMPARE(LastHueY, 150);
@@ -60,14 +60,14 @@ class MouseDeliveryTest final : public QObject {
 
   void leftDragOnSquareNeverReachesHueBar() {
     QTest::mousePress(&Col(), Qt::LeftButton, {}, {100, 200});
-    QCOMPARE(m_shown->FGColorPanel().Color(), Col().Picture().Pixel(100, 200));
+    QCOMPARE(m_shown->FGColorPanel().Colour(), Col().Picture().Pixel(100, 200));
 
     QTest::mouseMove(&Hue(), {10, 40});
     QCOMPARE(LastHueY, 0);
-    QCOMPARE(m_shown->FGColorPanel().Color(), Col().Picture().Pixel(100, 200));
+    QCOMPARE(m_shown->FGColorPanel().Colour(), Col().Picture().Pixel(100, 200));
 
     QTest::mouseMove(&Col(), {50, 60});
-    QCOMPARE(m_shown->FGColorPanel().Color(), Col().Picture().Pixel(50, 60));
+    QCOMPARE(m_shown->FGColorPanel().Colour(), Col().Picture().Pixel(50, 60));
     QTest::mouseRelease(&Col(), Qt::LeftButton, {}, {50, 60});
   }
 
@@ -85,14 +85,14 @@ class MouseDeliveryTest final : public QObject {
     QTest::mouseMove(&Col(), {30, 40});
     const huepick::TColor expected =
         button == Qt::RightButton ? Col().Picture().Pixel(30, 40) : huepick::clBlack;
-    QCOMPARE(m_shown->BGColorPanel().Color(), expected);
+    QCOMPARE(m_shown->BGColorPanel().Colour(), expected);
 
     QTest::mousePress(&Hue(), Qt::LeftButton, {}, {10, 120});
     QCOMPARE(LastHueY, 120);
     // Now the left press holds the pointer for the bar.
     QTest::mouseMove(&Col(), {70, 80});
-    QCOMPARE(m_shown->FGColorPanel().Color(), huepick::clWhite);
-    QCOMPARE(m_shown->BGColorPanel().Color(), expected);
+    QCOMPARE(m_shown->FGColorPanel().Colour(), huepick::clWhite);
+    QCOMPARE(m_shown->BGColorPanel().Colour(), expected);
 
     QTest::mouseRelease(&Col(), Qt::LeftButton, {}, {70, 80});
     QTest::mouseRelease(&Col(), button, {}, {70, 80});
@@ -100,12 +100,12 @@ class MouseDeliveryTest final : public QObject {
 
   void rightDragSetsBackgroundOnlyOverSquare() {
     QTest::mousePress(&Col(), Qt::RightButton, {}, {20, 30});
-    QCOMPARE(m_shown->BGColorPanel().Color(), Col().Picture().Pixel(20, 30));
+    QCOMPARE(m_shown->BGColorPanel().Colour(), Col().Picture().Pixel(20, 30));
     QTest::mouseMove(&Col(), {200, 100});
-    QCOMPARE(m_shown->BGColorPanel().Color(), Col().Picture().Pixel(200, 100));
+    QCOMPARE(m_shown->BGColorPanel().Colour(), Col().Picture().Pixel(200, 100));
     QTest::mouseMove(m_shown->window.get(), Offscreen());
     QTest::mouseMove(&m_shown->Label2(), {5, 5});
-    QCOMPARE(m_shown->BGColorPanel().Color(), Col().Picture().Pixel(200, 100));
+    QCOMPARE(m_shown->BGColorPanel().Colour(), Col().Picture().Pixel(200, 100));
     QTest::mouseRelease(&Col(), Qt::RightButton, {}, {20, 30});
   }
 
@@ -121,9 +121,9 @@ class MouseDeliveryTest final : public QObject {
     QVERIFY(Col().Picture().Pixel(hidden.x(), hidden.y()) != Col().Picture().Pixel(100, 30));
 
     QTest::mousePress(&Col(), Qt::RightButton, {}, {100, 30});
-    QCOMPARE(m_shown->BGColorPanel().Color(), Col().Picture().Pixel(100, 30));
+    QCOMPARE(m_shown->BGColorPanel().Colour(), Col().Picture().Pixel(100, 30));
     QTest::mouseMove(m_shown->window.get(), offTheWindow);
-    QCOMPARE(m_shown->BGColorPanel().Color(), Col().Picture().Pixel(100, 30));
+    QCOMPARE(m_shown->BGColorPanel().Colour(), Col().Picture().Pixel(100, 30));
     QTest::mouseRelease(m_shown->window.get(), Qt::RightButton, {}, offTheWindow);
   }
 
@@ -132,14 +132,14 @@ class MouseDeliveryTest final : public QObject {
     QTest::mouseMove(&Hue(), {10, 60});
     QTest::mouseMove(&Col(), {10, 60});
     QCOMPARE(LastHueY, 0);
-    QCOMPARE(m_shown->FGColorPanel().Color(), huepick::clWhite);
+    QCOMPARE(m_shown->FGColorPanel().Colour(), huepick::clWhite);
     QTest::mouseRelease(&Col(), Qt::LeftButton, {}, {10, 60});
   }
 
   void doubleClickEventIsPress() {
     QTest::mouseClick(&Col(), Qt::LeftButton, {}, {10, 10});
     SendButton(Col(), {90, 20}, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonDblClick);
-    QCOMPARE(m_shown->FGColorPanel().Color(), Col().Picture().Pixel(90, 20));
+    QCOMPARE(m_shown->FGColorPanel().Colour(), Col().Picture().Pixel(90, 20));
     SendButton(Col(), {90, 20}, Qt::LeftButton, Qt::NoButton, QEvent::MouseButtonRelease);
     SendButton(Hue(), {5, 77}, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonDblClick);
     QCOMPARE(LastHueY, 77);
@@ -150,7 +150,7 @@ class MouseDeliveryTest final : public QObject {
   void captureEndsWhenLeftButtonNoLongerHeld() {
     QTest::mousePress(&Hue(), Qt::LeftButton, {}, {10, 100});
     SendButton(Col(), {40, 50}, Qt::RightButton, Qt::RightButton);
-    QCOMPARE(m_shown->BGColorPanel().Color(), Col().Picture().Pixel(40, 50));
+    QCOMPARE(m_shown->BGColorPanel().Colour(), Col().Picture().Pixel(40, 50));
     QTest::mouseRelease(&Hue(), Qt::LeftButton, {}, {10, 100});
   }
 

@@ -91,11 +91,11 @@ class ScreenPickTest final : public QObject {
     QTest::keyClick(m_shown->window.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_picker->picks, 1);
 
-    QSignalSpy changed(&target, &SwatchPanel::ColorChanged);
+    QSignalSpy changed(&target, &SwatchPanel::ColourChanged);
     emit m_picker->Picked(MakeColour(0x3A, 0x7B, 0xC8));
-    QCOMPARE(target.Color(), MakeColour(0x3A, 0x7B, 0xC8));
+    QCOMPARE(target.Colour(), MakeColour(0x3A, 0x7B, 0xC8));
     QCOMPARE(changed.size(), 1);
-    QCOMPARE((background ? m_shown->FGColorPanel() : m_shown->BGColorPanel()).Color(), other);
+    QCOMPARE((background ? m_shown->FGColorPanel() : m_shown->BGColorPanel()).Colour(), other);
     QVERIFY(m_shown->reports.empty());
   }
 
@@ -106,8 +106,8 @@ class ScreenPickTest final : public QObject {
     emit m_picker->Cancelled();
     QTest::keyClick(m_shown->window.get(), Qt::Key_P, Qt::ControlModifier);
     emit m_picker->Failed(QStringLiteral("The portal fell over."));
-    QCOMPARE(m_shown->FGColorPanel().Color(), kForeground);
-    QCOMPARE(m_shown->BGColorPanel().Color(), kBackground);
+    QCOMPARE(m_shown->FGColorPanel().Colour(), kForeground);
+    QCOMPARE(m_shown->BGColorPanel().Colour(), kBackground);
     QCOMPARE(m_shown->reports.size(), 1U);
     QCOMPARE(m_shown->reports[0].message, QStringLiteral("The portal fell over."));
     QTest::keyClick(m_shown->window.get(), Qt::Key_P, Qt::ControlModifier);

@@ -75,8 +75,8 @@ class StartUpTest final : public QObject {
     ShownWindow shown;
     QVERIFY(shown.Show());
     QCOMPARE(shown.window->windowTitle(), QStringLiteral("색상선택 예제"));
-    QCOMPARE(shown.FGColorPanel().Color(), huepick::clWhite);
-    QCOMPARE(shown.BGColorPanel().Color(), huepick::clBlack);
+    QCOMPARE(shown.FGColorPanel().Colour(), huepick::clWhite);
+    QCOMPARE(shown.BGColorPanel().Colour(), huepick::clBlack);
     QVERIFY(Digits().match(shown.Label2().text()).hasMatch());
     QCOMPARE(huepick::LastHueY, 0);
     VerifySquareForTopRow(shown.ColImg().Picture());
@@ -169,7 +169,7 @@ class StartUpTest final : public QObject {
     QCOMPARE(huepick::LastHueY, 30);
     QTest::mousePress(&shown.ColImg(), Qt::RightButton, {}, {3, 4});
     QTest::mouseRelease(&shown.ColImg(), Qt::RightButton, {}, {3, 4});
-    QCOMPARE(shown.BGColorPanel().Color(), shown.ColImg().Picture().Pixel(3, 4));
+    QCOMPARE(shown.BGColorPanel().Colour(), shown.ColImg().Picture().Pixel(3, 4));
   }
 
   void defaultReportIsModalErrorBox() {

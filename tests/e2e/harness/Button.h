@@ -1,0 +1,8 @@
+#pragma once
+
+namespace huepick::e2e {
+
+// A mouse button, whichever display server carries its presses.
+enum class Button { Left, Middle, Right };
+
+}  // namespace huepick::e2e

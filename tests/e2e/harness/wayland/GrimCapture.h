@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "ClientImage.h"
+#include "Geometry.h"
+#include "PrivateDirectory.h"
+#include "UnprivilegedUser.h"
+
+namespace huepick::wayland {
+
+using e2e::ClientImage;
+using e2e::Rect;
+
+// What the compositor shows in one rectangle of the layout, in device pixels
+// (`scale` to a logical one), as grim reads it back through the screencopy
+// protocol: the composed output, so a surface that is not opaque shows the
+// desktop through it.
+ClientImage GrimCapture(const UnprivilegedUser& user,
+                        const std::map<std::string, std::string>& environment,
+                        const PrivateDirectory& directory, Rect area, int scale);
+
+}  // namespace huepick::wayland

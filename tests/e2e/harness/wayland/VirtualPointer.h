@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Button.h"
+#include "ChildProcess.h"
+#include "Geometry.h"
+#include "UnprivilegedUser.h"
+
+namespace huepick::wayland {
+
+using e2e::Button;
+using e2e::Point;
+using e2e::Size;
+
+// A pointer device on sway's seat, fed by the tests' pointer client through
+// the virtual pointer protocol: the compositor turns what it does into
+// wl_pointer events for the surface under it (or the one holding a button),
+// as with a physical mouse. Each call returns once the compositor has
+// handled it.
+class VirtualPointer {
+ public:
+  VirtualPointer(const UnprivilegedUser& user,
+                 const std::map<std::string, std::string>& environment, const std::string& client,
+                 Size layout, int scale, const std::string& logPath);
+  VirtualPointer(const VirtualPointer&) = delete;
+  VirtualPointer& operator=(const VirtualPointer&) = delete;
+  ~VirtualPointer();
+
+  void MoveTo(Point layout);
+  // To a device pixel of an output of the layout's `scale`.
+  void MoveToDevice(Point device);
+  void Press(Button button);
+  void Release(Button button);
+  // A press and release without moving.
+  void Click(Point layout, Button button);
+  // Where the last move put the pointer, in the layout.
+  [[nodiscard]] Point Position() const { return m_position; }
+
+ private:
+  // Sends one command and waits for the client's answer.
+  void Send(const std::string& command);
+  void Expect(const std::string& answer);
+
+  int m_socket = -1;
+  int m_scale;
+  Point m_position;
+  std::unique_ptr<e2e::ChildProcess> m_client;
+};
+
+}  // namespace huepick::wayland

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ChildProcess.h"
+#include "GrimCapture.h"
+#include "PrivateDirectory.h"
+#include "Sway.h"
+#include "UnprivilegedUser.h"
+#include "VirtualPointer.h"
+
+namespace huepick::wayland {
+
+// A desktop of the test's own on sway: the compositor, a pointer on its seat
+// and the program, each run as the test user in a process group of its own.
+// Everything is stopped again in reverse order when it goes.
+class WaylandSession {
+ public:
+  static constexpr const char* kCaption = "색상선택 예제";
+  // A desktop that no pixel of either picture can be mistaken for where the
+  // picture lets it show through: every channel between 0 and 255.
+  static constexpr TColor kDesktop = MakeColour(0x30, 0x60, 0xA0);
+
+  // On an output of `scale` device pixels to a logical one.
+  explicit WaylandSession(const std::string& artifactDir, int scale = 1);
+
+  [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
+  Sway& Compositor() { return m_sway; }
+  VirtualPointer& Mouse() { return m_pointer; }
+  e2e::ChildProcess& Program() { return *m_program; }
+
+  // Starts the program, after the last one has gone, with its output going
+  // to `logName` in the artefacts, and waits until sway manages its window.
+  void StartProgram(const std::string& logName = "huepick.log");
+  // The program's window as sway has it now.
+  [[nodiscard]] Sway::View Window() const;
+  // Ends the program by closing its window, as the close button does.
+  bool RequestClose() const;
+
+  // What the output shows of a logical rectangle, in device pixels.
+  [[nodiscard]] e2e::ClientImage Capture(Rect area) const;
+  [[nodiscard]] int Scale() const { return m_sway.Scale(); }
+
+ private:
+  std::string m_artifactDir;
+  UnprivilegedUser m_user;
+  PrivateDirectory m_directory;
+  Sway m_sway;
+  VirtualPointer m_pointer;
+  std::string m_executable;
+  std::unique_ptr<e2e::ChildProcess> m_program;
+  int m_lastViewId = -1;
+};
+
+}  // namespace huepick::wayland

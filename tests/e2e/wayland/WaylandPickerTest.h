@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "PickerTest.h"
+#include "WaylandPickerDisplay.h"
+
+namespace huepick::wayland {
+
+using e2e::ExpectedPicture;
+using e2e::PickerLayout;
+
+// A fixture of the Wayland suite: a fresh sway desktop for each test, at the
+// output scale the test asks for, with the program started on it, and what
+// only sway offers.
+class WaylandPickerTest : public e2e::StartedPickerTest {
+ protected:
+  std::unique_ptr<e2e::PickerDisplay> Start(const std::string& artifactDir) override {
+    return std::make_unique<WaylandPickerDisplay>(artifactDir, OutputScale());
+  }
+  // Device pixels to a logical one on the session's output.
+  [[nodiscard]] virtual int OutputScale() const { return 1; }
+
+  WaylandSession& Session() { return static_cast<WaylandPickerDisplay&>(Desktop()).Session(); }
+  VirtualPointer& Mouse() { return Session().Mouse(); }
+
+  // Starts the program again, after the last one has gone, with its output
+  // going to `logName` in the artefacts, and waits until what
+  // AwaitedAtStart() names is on the screen.
+  void StartProgram(const std::string& logName);
+};
+
+}  // namespace huepick::wayland
