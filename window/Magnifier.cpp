@@ -20,6 +20,9 @@ Magnifier::Magnifier()
                            Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
                            Qt::WindowDoesNotAcceptFocus) {
   setObjectName(QStringLiteral("Magnifier"));
+  // What the window system knows it by; no window manager shows it.
+  setWindowTitle(QStringLiteral("huepick magnifier"));
+  setAccessibleName(tr("Magnifier"));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(kSide, kSide);
 }

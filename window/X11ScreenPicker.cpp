@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
 namespace huepick {
@@ -58,13 +59,24 @@ void X11ScreenPicker::Pick() {
   if (m_connection == nullptr || m_grabbed) {
     return;
   }
-  if (!Grab()) {
-    emit Failed(
-        tr("Another program holds the pointer or the keyboard; the pick could not "
-           "start. Try again."));
+  m_grabAttempts = 0;
+  TryToGrab();
+}
+
+// A menu that started the pick, or the window manager, may hold the pointer
+// a moment longer; only a grab still refused after a while is a failure.
+void X11ScreenPicker::TryToGrab() {
+  if (Grab()) {
+    PointerMoved();
     return;
   }
-  PointerMoved();
+  if (++m_grabAttempts < kGrabAttempts) {
+    QTimer::singleShot(kGrabRetry, this, &X11ScreenPicker::TryToGrab);
+    return;
+  }
+  emit Failed(
+      tr("Another program holds the pointer or the keyboard; the pick could not start. Try "
+         "again."));
 }
 
 bool X11ScreenPicker::Grab() {
@@ -166,6 +178,19 @@ const xcb_screen_t* X11ScreenPicker::ScreenOf(xcb_window_t root) const {
   return nullptr;
 }
 
+// Where the pointer is once the arrows' moves before have been made: the
+// key's own position may predate them.
+void X11ScreenPicker::TakeUnderPointer() {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+  const auto pointer = Owned(xcb_query_pointer_reply(
+      m_connection, xcb_query_pointer(m_connection, screen->root), nullptr));
+  if (!pointer) {
+    Finish(tr("The X server would not tell where the pointer is."));
+    return;
+  }
+  Finish(PixelAt(pointer->root, {pointer->root_x, pointer->root_y}));
+}
+
 void X11ScreenPicker::PointerMoved() {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
   const auto pointer = Owned(xcb_query_pointer_reply(
@@ -239,10 +264,9 @@ bool X11ScreenPicker::nativeEventFilter(const QByteArray& eventType, void* messa
     }
     case XCB_KEY_PRESS: {
       const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-      const QPoint at(key->root_x, key->root_y);
       switch (KeyOf(key->detail)) {
         case Key::Take:
-          Finish(PixelAt(key->root, at));
+          TakeUnderPointer();
           break;
         case Key::Cancel:
           Finish(Cancel{});

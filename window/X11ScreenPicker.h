@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -41,10 +42,15 @@ class X11ScreenPicker final : public ScreenPicker, public QAbstractNativeEventFi
   // The colour, what went wrong, or a cancel.
   using Outcome = std::variant<TColor, QString, Cancel>;
 
+  static constexpr int kGrabAttempts = 50;
+  static constexpr std::chrono::milliseconds kGrabRetry{20};
+
+  void TryToGrab();
   [[nodiscard]] bool Grab();
   void End();
   // The pixel there, or why there is none.
   [[nodiscard]] Outcome PixelAt(xcb_window_t root, QPoint at) const;
+  void TakeUnderPointer();
   // Ends the pick and tells how.
   void Finish(const Outcome& outcome);
   void Magnify(xcb_window_t root, QPoint at);
@@ -55,6 +61,7 @@ class X11ScreenPicker final : public ScreenPicker, public QAbstractNativeEventFi
   xcb_connection_t* m_connection = nullptr;
   xcb_cursor_t m_crosshair = 0;
   bool m_grabbed = false;
+  int m_grabAttempts = 0;
   // What the pick ends in when the button pressed goes up.
   std::optional<Outcome> m_atRelease;
   std::unique_ptr<Magnifier> m_magnifier;
