@@ -12,7 +12,12 @@
 namespace huepick::bench {
 namespace {
 
-BENCHMARK(BM_DrawColImg)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawColImg)->Apply(SquareSizesTo8K)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The painter with either store, whatever it would choose here.
+BENCHMARK(BM_DrawColImgStores)->Apply(StoresBySize)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_DrawColImgKernels)->Apply(KernelsBySize)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReferenceColImg(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
@@ -40,7 +45,7 @@ void BM_Memset(benchmark::State& state) {
   }
   CountPixels(state, std::int64_t{width} * height);
 }
-BENCHMARK(BM_Memset)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Memset)->Apply(SquareSizesTo8K)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same words written past the cache, as the painter writes large
 // pictures: the machine's write floor.
@@ -56,7 +61,7 @@ void BM_StreamFill(benchmark::State& state) {
   }
   CountPixels(state, std::int64_t{width} * height);
 }
-BENCHMARK(BM_StreamFill)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StreamFill)->Apply(SquareSizesTo8K)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace huepick::bench

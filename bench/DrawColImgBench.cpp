@@ -1,8 +1,13 @@
 #include "DrawColImgBench.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "BenchPlatform.h"
 #include "BenchSizes.h"
 #include "ColourSquareKernel.h"
+#include "ColourSquareKernelTesting.h"
 #include "HueRowColour.h"
 #include "Unit1.h"
 
@@ -22,6 +27,45 @@ void BM_DrawColImg(benchmark::State& state) {
   }
   CountPixels(state, std::int64_t{width} * height);
   state.SetLabel(ColourSquareKernelName());
+}
+
+const char* StoresName(testing::RowStores stores) {
+  switch (stores) {
+    case testing::RowStores::kPlain:
+      return "plain";
+    case testing::RowStores::kStreamed:
+      return "streamed";
+    case testing::RowStores::kChosen:
+      break;
+  }
+  return "chosen";
+}
+
+void BM_DrawColImgStores(benchmark::State& state) {
+  const auto stores = static_cast<testing::RowStores>(state.range(2));
+  const testing::RowStoreSelection selection(stores);
+  BM_DrawColImg(state);
+  state.SetLabel(std::string(ColourSquareKernelName()) + " " + StoresName(stores));
+}
+
+void BM_DrawColImgKernels(benchmark::State& state) {
+  const std::vector<testing::ColourSquareKernel> kernels = testing::CompiledColourSquareKernels();
+  const auto kernel = kernels.at(static_cast<std::size_t>(state.range(2)));
+  if (!testing::CanRun(kernel)) {
+    state.SkipWithError("this CPU cannot run the kernel");
+    return;
+  }
+  const testing::ColourSquareKernelSelection selection(kernel);
+  BM_DrawColImg(state);
+}
+
+void KernelsBySize(benchmark::internal::Benchmark* bench) {
+  const auto kernels = static_cast<std::int64_t>(testing::CompiledColourSquareKernels().size());
+  for (const auto& [width, height] : {std::pair{1024, 1024}, std::pair{3759, 2089}}) {
+    for (std::int64_t k = 0; k < kernels; ++k) {
+      bench->Args({width, height, k});
+    }
+  }
 }
 
 }  // namespace huepick::bench

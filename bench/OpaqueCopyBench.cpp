@@ -5,8 +5,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include "BenchPlatform.h"
 #include "BenchSizes.h"
+#include "ColourSquareKernelTesting.h"
+#include "DrawColImgBench.h"
 #include "OpaqueCopy.h"
+#include "Unit1.h"
 
 namespace huepick::bench {
 namespace {
@@ -49,6 +53,32 @@ void BM_QtDrawImage(benchmark::State& state) {
   CountPixels(state, std::int64_t{shown.picture.width()} * shown.picture.height());
 }
 BENCHMARK(BM_QtDrawImage)->Apply(SquareSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The painter and then the copy that reads its picture straight back, with
+// the rows stored as range(2) says: what the choice of stores costs or saves
+// once the picture is shown.
+void BM_DrawColImgThenCopy(benchmark::State& state) {
+  const auto stores = static_cast<testing::RowStores>(state.range(2));
+  const testing::RowStoreSelection selection(stores);
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  BenchPlatform platform({41, 256}, {width, height});
+  TMain main(platform);
+  const PictureSurface& picture = platform.ColImgPicture();
+  QImage window(width + 81, height + 71, QImage::Format_ARGB32_Premultiplied);
+  std::int64_t step = 0;
+  for (auto _ : state) {
+    main.DrawColImg(DragHue(step++));
+    const QImage view(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(),
+                      picture.Height(), static_cast<qsizetype>(picture.Width()) * 4,
+                      QImage::Format_RGB32);
+    CopyOpaque(view, view.rect(), window, {16, 48});
+    benchmark::ClobberMemory();
+  }
+  CountPixels(state, std::int64_t{width} * height);
+  state.SetLabel(StoresName(stores));
+}
+BENCHMARK(BM_DrawColImgThenCopy)->Apply(StoresBySize)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace huepick::bench

@@ -94,14 +94,40 @@ using RunTag = hn::CappedTag<std::uint8_t, 32>;
 constexpr int kMostDrops = 255;
 
 // The drop columns of every level, from their estimates, worked out in one
-// pass before any run is filled; 0 where an estimate cannot be trusted, which
-// the run fill settles.
-void EstimatedDropColumns(const ChannelLevels& levels, int width, int* columns) {
+// pass before any run is filled, a vector of levels at a time; 0 where an
+// estimate cannot be trusted, which the run fill settles. IsSafeEstimate
+// lane by lane, with strict comparisons only.
+using EstimateTag = hn::ScalableTag<std::int64_t>;
+
+// Room for every level and the lanes of the last vector beyond them.
+constexpr std::size_t kDropColumnsRoom = kMostDrops + hn::MaxLanes(EstimateTag());
+
+void EstimatedDropColumns(const ChannelLevels& levels, int width, std::uint32_t* columns) {
+  const EstimateTag d;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  const hn::Rebind<std::uint32_t, decltype(d)> d32;
+  const auto lanes = static_cast<int>(hn::Lanes(d));
+  HWY_ALIGN std::int64_t first[hn::MaxLanes(EstimateTag())];
+  for (int k = 0; k < lanes; ++k) {
+    first[k] = levels.estimate + k * levels.step;
+  }
+  auto estimates = hn::Load(d, first);
+  const auto stride = hn::Set(d, levels.step * lanes);
+  const auto fractionMask = hn::Set(d, std::int64_t{0xFFFFFFFF});
+  const auto belowMargin = hn::Set(d, std::int64_t{kSafeMargin} - 1);
+  const auto aboveMargin = hn::Set(d, std::int64_t{~kSafeMargin} + 1);
+  const auto belowFirst = hn::Set(d, std::int64_t{-1});
+  const auto pastLast = hn::Set(d, std::int64_t{width} - 1);
+  const auto one = hn::Set(d, std::int64_t{1});
   const int count = levels.top - levels.bottom;
-  for (int n = 0; n < count; ++n) {
-    const std::int64_t estimate = levels.estimate + n * levels.step;
-    const auto column = static_cast<int>(WholeColumnOf(estimate)) + 1;
-    columns[n] = IsSafeEstimate(estimate, width) ? column : 0;
+  for (int n = 0; n < count; n += lanes) {
+    const auto whole = hn::ShiftRight<kFractionBits>(estimates);
+    const auto fraction = hn::And(estimates, fractionMask);
+    const auto safe = hn::And(hn::And(hn::Gt(fraction, belowMargin), hn::Lt(fraction, aboveMargin)),
+                              hn::And(hn::Gt(whole, belowFirst), hn::Lt(whole, pastLast)));
+    const auto column = hn::IfThenElseZero(safe, hn::Add(whole, one));
+    hn::StoreU(hn::TruncateTo(d32, hn::BitCast(du, column)), d32, columns + n);
+    estimates = hn::Add(estimates, stride);
   }
 }
 
@@ -110,7 +136,7 @@ void FillPlaneByRuns(const ChannelLevels& levels, std::uint8_t* plane, int width
   const auto vector = static_cast<int>(hn::Lanes(d));
   const bool twoStores = WholeColumnOf(levels.step) + kRunSlack > vector;
   const int reach = twoStores ? 2 * vector : vector;
-  int columns[kMostDrops];
+  std::uint32_t columns[kDropColumnsRoom];
   EstimatedDropColumns(levels, width, columns);
   const auto one = hn::Set(d, std::uint8_t{1});
   auto dropped = hn::Zero(d);
@@ -133,7 +159,7 @@ void FillPlaneByRuns(const ChannelLevels& levels, std::uint8_t* plane, int width
     dropped = hn::Add(dropped, one);
   };
   for (int n = 0; n < levels.top - levels.bottom; ++n) {
-    int column = columns[n];
+    auto column = static_cast<int>(columns[n]);
     if (column == 0) {
       const std::int64_t estimate = levels.estimate + n * levels.step;
       column = ExactDropColumn(levels, width, levels.top - n,

@@ -26,4 +26,17 @@ class ColourSquareKernelSelection {
   ~ColourSquareKernelSelection();
 };
 
+// How the colour square's rows are stored: as the machine's cache suggests,
+// or always one way.
+enum class RowStores : std::uint8_t { kChosen, kPlain, kStreamed };
+
+// While it lives, every colour square is stored as `stores` says.
+class RowStoreSelection {
+ public:
+  explicit RowStoreSelection(RowStores stores);
+  RowStoreSelection(const RowStoreSelection&) = delete;
+  RowStoreSelection& operator=(const RowStoreSelection&) = delete;
+  ~RowStoreSelection();
+};
+
 }  // namespace huepick::testing

@@ -3,15 +3,53 @@
 #include <algorithm>
 
 #include "ColourSquareKernel.h"
+#include "ColourSquareKernelTesting.h"
 #include "DropColumn.h"
+#include "LastLevelCache.h"
 #include "Rounded64Product.h"
 
 namespace huepick {
 
+namespace {
+
+testing::RowStores g_rowStores = testing::RowStores::kChosen;
+
+bool Streams(std::int64_t pixels) {
+  switch (g_rowStores) {
+    case testing::RowStores::kPlain:
+      return false;
+    case testing::RowStores::kStreamed:
+      return true;
+    case testing::RowStores::kChosen:
+      break;
+  }
+  return ColourSquareRows::StreamsPicture(pixels * std::int64_t{sizeof(std::uint32_t)},
+                                          LastLevelCacheBytes());
+}
+
+}  // namespace
+
+namespace testing {
+
+RowStoreSelection::RowStoreSelection(RowStores stores) { g_rowStores = stores; }
+
+RowStoreSelection::~RowStoreSelection() { g_rowStores = RowStores::kChosen; }
+
+}  // namespace testing
+
+bool ColourSquareRows::StreamsPicture(std::int64_t pictureBytes, std::int64_t cacheBytes) {
+  // The picture and the copy of it on its way to the screen both pass
+  // through the cache; where they fit in it together, plain stores leave the
+  // copy reading from the cache. Without a figure for the cache, pictures of
+  // 8 MiB or more are streamed, which suits the caches of 16 MiB common today.
+  constexpr std::int64_t kUnknownCacheBytes = std::int64_t{16} << 20U;
+  return 2 * pictureBytes > (cacheBytes > 0 ? cacheBytes : kUnknownCacheBytes);
+}
+
 ColourSquareRows::ColourSquareRows(TColor hue, int width, int height)
     : m_width(std::max(width, 0)),
       m_height(height),
-      m_stream(std::int64_t{width} * height >= kStreamingPixels) {
+      m_stream(Streams(std::int64_t{width} * height)) {
   const int hues[3] = {RedOf(hue), GreenOf(hue), BlueOf(hue)};
   for (std::size_t k = 0; k < 3; ++k) {
     const auto same = std::find_if(m_channels.begin(), m_channels.end(),

@@ -31,8 +31,11 @@ class ColourSquareRows {
   // Writes the `width` words of row `row` (0 <= row < height).
   void PaintRow(int row, std::uint32_t* words);
 
-  // Pictures at least this large are written past the cache.
-  static constexpr std::int64_t kStreamingPixels = std::int64_t{1} << 21U;
+  // Whether a picture of `pictureBytes` is written past a last-level cache
+  // of `cacheBytes` (0 where unknown). Streamed stores pay off only where the
+  // picture would not stay in the cache anyway: the copy to the screen reads
+  // it back right after.
+  [[nodiscard]] static bool StreamsPicture(std::int64_t pictureBytes, std::int64_t cacheBytes);
 
  private:
   // A hue channel value; equal channels share one plane.

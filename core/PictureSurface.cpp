@@ -43,19 +43,23 @@ void PictureSurface::Resize(int width, int height) {
   if (width > kMaxSide || height > kMaxSide || pixels > m_maxPixels) {
     throw std::length_error("A picture cannot grow to " + SizeText(width, height) + ".");
   }
-  std::vector<std::uint32_t> resized;
-  try {
-    resized.resize(pixels);
-  } catch (const std::bad_alloc&) {
-    throw PictureAllocationError(width, height);
+  std::unique_ptr<PixelBlock> resized;
+  if (pixels > 0) {
+    try {
+      resized = m_makeBlock(pixels);
+    } catch (const std::bad_alloc&) {
+      throw PictureAllocationError(width, height);
+    }
   }
+  std::uint32_t* words = resized ? resized->Words() : nullptr;
   const int keptWidth = std::min(width, m_width);
   const int keptHeight = std::min(height, m_height);
   for (int row = 0; row < keptHeight; ++row) {
-    const auto from = m_pixels.begin() + static_cast<std::ptrdiff_t>(row) * m_width;
-    std::copy_n(from, keptWidth, resized.begin() + static_cast<std::ptrdiff_t>(row) * width);
+    std::copy_n(m_words + static_cast<std::ptrdiff_t>(row) * m_width, keptWidth,
+                words + static_cast<std::ptrdiff_t>(row) * width);
   }
-  m_pixels = std::move(resized);
+  m_block = std::move(resized);
+  m_words = words;
   m_width = width;
   m_height = height;
 }
@@ -71,14 +75,14 @@ const std::uint32_t* PictureSurface::ScanLine(int row) const {
   if (row < 0 || row >= m_height) {
     throw std::out_of_range("Row " + std::to_string(row) + " is outside the picture.");
   }
-  return m_pixels.data() + static_cast<std::ptrdiff_t>(row) * m_width;
+  return m_words + static_cast<std::ptrdiff_t>(row) * m_width;
 }
 
 TColor PictureSurface::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
     return clInvalidColour;
   }
-  return ColourOfScanLinePixel(m_pixels[static_cast<std::size_t>(y) * m_width + x]);
+  return ColourOfScanLinePixel(m_words[static_cast<std::size_t>(y) * m_width + x]);
 }
 
 void PictureSurface::MoveTo(int x, int y) {
@@ -130,7 +134,7 @@ void PictureSurface::FillRowSpan(int y, int fromX, int toX) {
   if (first > last) {
     return;
   }
-  std::fill_n(m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width + first, last - first + 1,
+  std::fill_n(m_words + static_cast<std::ptrdiff_t>(y) * m_width + first, last - first + 1,
               m_penWord);
 }
 

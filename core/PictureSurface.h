@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
-#include <vector>
 
+#include "PixelBlock.h"
 #include "TColor.h"
 
 namespace huepick {
@@ -49,13 +50,18 @@ class PictureSurface {
   // Tests lower this to make growing fail on purpose.
   void SetMaxPixels(std::size_t maxPixels) { m_maxPixels = maxPixels; }
 
+  // Where the words of every later size go; on the heap until this is set.
+  void SetBlockMaker(PixelBlockMaker maker) { m_makeBlock = std::move(maker); }
+  // The words' memory; null while the picture is empty.
+  [[nodiscard]] const PixelBlock* Block() const { return m_block.get(); }
+
   // Row 0 is the top row. Requires pf32bit and 0 <= row < Height().
   [[nodiscard]] std::uint32_t* ScanLine(int row);
   [[nodiscard]] const std::uint32_t* ScanLine(int row) const;
 
   // The whole block, for showing it without a copy; the address changes when
   // the picture grows.
-  [[nodiscard]] const std::uint32_t* Bits() const { return m_pixels.data(); }
+  [[nodiscard]] const std::uint32_t* Bits() const { return m_words; }
 
   // The colour at (x, y), or clInvalidColour where the picture has no pixel.
   [[nodiscard]] TColor Pixel(int x, int y) const;
@@ -77,7 +83,9 @@ class PictureSurface {
   int m_width = 0;
   int m_height = 0;
   std::size_t m_maxPixels = kDefaultMaxPixels;
-  std::vector<std::uint32_t> m_pixels;
+  PixelBlockMaker m_makeBlock = MakeHeapPixelBlock;
+  std::unique_ptr<PixelBlock> m_block;
+  std::uint32_t* m_words = nullptr;
   std::uint32_t m_penWord = 0;
   int m_penX = 0;
   int m_penY = 0;

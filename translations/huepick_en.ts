@@ -86,7 +86,7 @@
     </message>
 </context>
 <context>
-    <name>huepick::MainWindow</name>
+    <name>huepick::HorizontalScrolling</name>
     <message>
         <source>Horizontal scrolling</source>
         <translation>Horizontal scrolling</translation>
@@ -94,10 +94,6 @@
     <message>
         <source>Shown while the window is too narrow for all of its controls.</source>
         <translation>Shown while the window is too narrow for all of its controls.</translation>
-    </message>
-    <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
@@ -170,6 +166,7 @@
     </message>
 </context>
 <context>
+<<<<<<< HEAD
     <name>huepick::X11ScreenPicker</name>
     <message>
         <source>There is no X server connection to pick from.</source>
@@ -182,6 +179,12 @@
     <message>
         <source>The X server would not give the pixel at (%1, %2).</source>
         <translation>The X server would not give the pixel at (%1, %2).</translation>
+=======
+    <name>huepick::WindowPlatform</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+>>>>>>> main
     </message>
 </context>
 </TS>

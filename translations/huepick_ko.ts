@@ -86,7 +86,7 @@
     </message>
 </context>
 <context>
-    <name>huepick::MainWindow</name>
+    <name>huepick::HorizontalScrolling</name>
     <message>
         <source>Horizontal scrolling</source>
         <translation>가로 스크롤</translation>
@@ -94,10 +94,6 @@
     <message>
         <source>Shown while the window is too narrow for all of its controls.</source>
         <translation>창이 너무 좁아 모든 컨트롤을 보여 줄 수 없을 때 나타납니다.</translation>
-    </message>
-    <message>
-        <source>%1 ms</source>
-        <translation>%1밀리초</translation>
     </message>
 </context>
 <context>
@@ -170,6 +166,7 @@
     </message>
 </context>
 <context>
+<<<<<<< HEAD
     <name>huepick::X11ScreenPicker</name>
     <message>
         <source>There is no X server connection to pick from.</source>
@@ -182,6 +179,12 @@
     <message>
         <source>The X server would not give the pixel at (%1, %2).</source>
         <translation>X 서버가 (%1, %2)의 픽셀을 주지 않았습니다.</translation>
+=======
+    <name>huepick::WindowPlatform</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1밀리초</translation>
+>>>>>>> main
     </message>
 </context>
 </TS>

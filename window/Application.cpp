@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QAccessible>
 #include <QIcon>
+
+#include "AccessibleFactory.h"
 
 namespace huepick {
 
@@ -13,6 +16,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The installed desktop entry's id (packaging/), which is also the Wayland app id.
   setDesktopFileName(QStringLiteral(HUEPICK_APP_ID));
   setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  // The roles and values assistive technology learns of the window's own controls.
+  QAccessible::installFactory(&AccessibleFactory);
   // The user's languages: LANGUAGE's list, or else the first set of LC_ALL, LC_MESSAGES, LANG.
   UseLanguageOf(QLocale::system());
 }

@@ -9,8 +9,9 @@
 namespace huepick {
 
 // The application object: a stable name for window-manager rules to match,
-// the "MAINICON" icon, the report for errors that escape a handler, and the
-// translation of the accessible texts into the user's language.
+// the "MAINICON" icon, the report for errors that escape a handler, what
+// assistive technology learns of the window's controls, and the translation
+// of the accessible texts into the user's language.
 class Application final : public QApplication {
   Q_OBJECT
 

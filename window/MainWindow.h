@@ -1,21 +1,20 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 
-#include <QScreen>
-#include <QScrollBar>
 #include <QWidget>
 
 #include "AnchorLayout.h"
 #include "ErrorReport.h"
+#include "HandlerBinding.h"
+#include "HorizontalScrolling.h"
 #include "MouseRouter.h"
-#include "PickerPlatform.h"
-#include "PictureView.h"
+#include "OuterMinimumSize.h"
+#include "PictureHitTest.h"
+#include "ScaleChanges.h"
 #include "Unit1.h"
+#include "WindowPlatform.h"
 
 namespace Ui {
 class MainWindow;
@@ -23,13 +22,11 @@ class MainWindow;
 
 namespace huepick {
 
-class SwatchPanel;
-class ValueLabel;
-
-// The picker's one window: loads its stored description, lays out the
-// anchored controls, scrolls horizontally when too narrow, and routes the
-// window's events to the handlers of TMain.
-class MainWindow final : public QWidget, public PickerPlatform {
+// The picker's one window: loads its stored description, runs the resize
+// handling whenever its client area or its scale changes, and routes the
+// pointer's events to the picture they reach. Which of TMain's handlers each
+// stored handler name calls is in HandlerBinding.
+class MainWindow final : public QWidget {
   Q_OBJECT
 
  public:
@@ -39,16 +36,8 @@ class MainWindow final : public QWidget, public PickerPlatform {
   explicit MainWindow(ErrorReport& errors, const AfterLoad& afterLoad = {});
   ~MainWindow() override;
 
-  [[nodiscard]] ControlSize HueImgSize() const override;
-  [[nodiscard]] ControlSize ColImgSize() const override;
-  PictureSurface& HueImgPicture() override;
-  PictureSurface& ColImgPicture() override;
-  void SetFGColorPanelColor(TColor colour) override;
-  void SetBGColorPanelColor(TColor colour) override;
-  void SetLabel2Caption(const std::string& caption) override;
-  void RepaintColImg() override;
-  void SetDoubleBuffered(bool on) override;
-  [[nodiscard]] std::uint32_t GetTickCount() override;
+  // What the picker reaches the window through.
+  [[nodiscard]] WindowPlatform& Platform() { return m_platform; }
 
   // The client area the anchors and the handlers see: without the scroll bar.
   [[nodiscard]] QSize ClientSize() const;
@@ -64,49 +53,30 @@ class MainWindow final : public QWidget, public PickerPlatform {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  using NotifyEvent = void (TMain::*)(TObject*);
-  using MouseDownEvent = void (TMain::*)(TObject*, TMouseButton, TShiftState, int, int);
-  using MouseMoveEvent = void (TMain::*)(TObject*, TShiftState, int, int);
-  struct MouseBinding {
-    MouseDownEvent onMouseDown = nullptr;
-    MouseMoveEvent onMouseMove = nullptr;
-  };
-
-  void ApplyStoredSettings();
+  void SetUpForm();
   void BindEvents();
-  void Raise(NotifyEvent handler);
   // Runs one handler; an error that escapes it is reported and goes no further.
   void Guarded(const std::function<void()>& handler);
   void ClientSizeChanged();
   // Runs the resize handling when a picture would now be painted at another
   // device size: after scrolling at a fractional scale, or on another scale.
   void ResizeIfDeviceSizesChanged();
-  void ScreenChanged(QScreen* screen);
-  void UpdateScrollBar();
-  void PlaceScrollBar();
-  void Scrolled(int position);
-  void UpdateMinimumSize();
+  void Scrolled();
   void DeliverMouse(const QWidget& receiver, const QMouseEvent& event);
-  [[nodiscard]] PictureView* PictureAt(QPointF devicePosition) const;
 
   std::unique_ptr<Ui::MainWindow> m_ui;
   ErrorReport& m_errors;
+  WindowPlatform m_platform;
   TMain m_main;
+  HandlerBinding m_handlers;
+  ScaleChanges m_scaleChanges;
   AnchorLayout m_layout;
+  PictureHitTest m_hitTest;
   MouseRouter m_router;
-  // The pictures' device sizes the last resize handling painted.
-  QSize m_resizedHueImg;
-  QSize m_resizedColImg;
-  QMetaObject::Connection m_screenScale;
-  QScrollBar* m_scrollBar = nullptr;
-  bool m_scrollBarShown = false;
-  int m_scrollX = 0;
+  std::unique_ptr<HorizontalScrolling> m_scrolling;
   // Set by the first exposure; size notifications before it lay out nothing.
   bool m_exposed = false;
-  QSize m_outerMinimum;
-  NotifyEvent m_onCreate = nullptr;
-  NotifyEvent m_onResize = nullptr;
-  std::map<PictureView*, MouseBinding> m_mouseBindings;
+  OuterMinimumSize m_minimumSize;
 };
 
 }  // namespace huepick

@@ -57,6 +57,7 @@ struct SquareCase {
   const char* name;
   TColor hue;
   int width, height;
+  testing::RowStores stores = testing::RowStores::kChosen;
 };
 
 void PrintTo(const SquareCase& square, std::ostream* os) {
@@ -68,6 +69,7 @@ class WholeSquareTest : public KernelTest<SquareCase> {};
 // Painted through TMain onto its picture, as the program does.
 TEST_P(WholeSquareTest, EveryPixelMatchesTheModel) {
   const SquareCase& square = std::get<1>(GetParam());
+  const testing::RowStoreSelection stores(square.stores);
   FakePlatform platform;
   platform.colPicture.SetPixelFormat(pf32bit);
   platform.colImgSize = {square.width, square.height};
@@ -88,7 +90,7 @@ constexpr TColor kMixed = MakeColour(1, 128, 254);
 
 // Widths around the vector and cache-line sizes, so rows start and end at
 // every alignment; sizes above 1024, where only the 64-bit rule binds; and
-// pictures large enough to be streamed past the cache.
+// rows streamed past the cache, as large pictures are, from every alignment.
 const SquareCase kSquares[] = {
     {"OnePixel", kMixed, 1, 1},
     {"Width2", kAzure, 2, 7},
@@ -110,7 +112,11 @@ const SquareCase kSquares[] = {
     {"Wide4K", MakeColour(255, 0, 99), 3759, 12},
     {"Tall2089", kMixed, 17, 2089},
     {"Column1500", kRed, 1, 1500},
-    {"Streamed", MakeColour(255, 200, 0), 2053, 1023},
+    {"Streamed", MakeColour(255, 200, 0), 2053, 1023, testing::RowStores::kStreamed},
+    {"StreamedWidth17", kAzure, 17, 5, testing::RowStores::kStreamed},
+    {"StreamedWidth65", kMixed, 65, 4, testing::RowStores::kStreamed},
+    {"StreamedWide1031", kRed, 1031, 9, testing::RowStores::kStreamed},
+    {"Plain", MakeColour(255, 200, 0), 2053, 1023, testing::RowStores::kPlain},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, WholeSquareTest,

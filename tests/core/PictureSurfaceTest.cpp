@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,35 @@ TEST_F(PictureSurfaceTest, FailedGrowthThrowsAndKeepsThePicture) {
   EXPECT_THROW(picture.SetHeight(11), std::length_error);
   EXPECT_THROW(picture.SetWidth(PictureSurface::kMaxSide + 1), std::length_error);
   EXPECT_EQ(picture.Height(), 6);
+  EXPECT_EQ(picture.Pixel(5, 5), MakeColour(5, 15, 25));
+}
+
+// Words made elsewhere, as the window's memory for the display server is:
+// every growth after the maker is set takes its block from it.
+TEST_F(PictureSurfaceTest, GrowingTakesBlocksFromTheMakerAndKeepsThePixels) {
+  PaintDiagonal();
+  std::vector<const PixelBlock*> made;
+  picture.SetBlockMaker([&made](std::size_t words) {
+    auto block = MakeHeapPixelBlock(words);
+    made.push_back(block.get());
+    return block;
+  });
+  picture.SetWidth(12);
+  picture.SetHeight(7);
+  ASSERT_EQ(made.size(), 2U);
+  EXPECT_EQ(picture.Block(), made.back());
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(picture.Pixel(i, i), MakeColour(i, 10 + i, 20 + i));
+  }
+  EXPECT_EQ(picture.Pixel(11, 6), clBlack);
+}
+
+TEST_F(PictureSurfaceTest, MakerOutOfMemoryThrowsAndKeepsThePicture) {
+  PaintDiagonal();
+  picture.SetBlockMaker(
+      [](std::size_t /*words*/) -> std::unique_ptr<PixelBlock> { throw std::bad_alloc(); });
+  EXPECT_THROW(picture.SetWidth(30), PictureAllocationError);
+  EXPECT_EQ(picture.Width(), 8);
   EXPECT_EQ(picture.Pixel(5, 5), MakeColour(5, 15, 25));
 }
 

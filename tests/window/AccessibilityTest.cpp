@@ -108,7 +108,7 @@ class AccessibilityTest final : public QObject {
     QFETCH(QString, description);
     UseLanguage(language);
     ShownWindow shown;
-    shown.window->SetLabel2Caption("12");
+    shown.window->Platform().SetLabel2Caption("12");
     QWidget* widget = control == shown.window->objectName()
                           ? shown.window.get()
                           : shown.window->findChild<QWidget*>(control);
@@ -165,11 +165,11 @@ class AccessibilityTest final : public QObject {
     QCOMPARE(NameOf(shown.FGColorPanel()), QStringLiteral("Foreground colour ") + hex);
     QVERIFY(shown.FGColorPanel().toolTip().startsWith(hex + u'\n'));
 
-    shown.window->SetFGColorPanelColor(huepick::MakeColour(0x12, 0x34, 0xAB));
+    shown.window->Platform().SetFGColorPanelColor(huepick::MakeColour(0x12, 0x34, 0xAB));
     QCOMPARE(NameOf(shown.FGColorPanel()), QStringLiteral("Foreground colour #1234AB"));
 
     // Off the picture the swatch shows, and tells, the window's background.
-    shown.window->SetBGColorPanelColor(huepick::clInvalidColour);
+    shown.window->Platform().SetBGColorPanelColor(huepick::clInvalidColour);
     const QString window = shown.window->palette().color(QPalette::Window).name().toUpper();
     QCOMPARE(NameOf(shown.BGColorPanel()), QStringLiteral("Background colour ") + window);
     QVERIFY(shown.BGColorPanel().toolTip().startsWith(window + u'\n'));
@@ -179,7 +179,7 @@ class AccessibilityTest final : public QObject {
     ShownWindow shown;
     QCOMPARE(NameOf(shown.Label2()),
              QStringLiteral("Render time %1 ms").arg(shown.Label2().text()));
-    shown.window->SetLabel2Caption("12");
+    shown.window->Platform().SetLabel2Caption("12");
     QCOMPARE(shown.Label2().text(), QStringLiteral("12"));
     QCOMPARE(NameOf(shown.Label2()), QStringLiteral("Render time 12 ms"));
   }

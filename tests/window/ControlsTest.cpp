@@ -134,7 +134,7 @@ class ControlsTest final : public QObject {
   void label2KeepsStoredBoundsWhateverItsCaption() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    shown.window->SetLabel2Caption("12345678901234567890123456789012345678901234567890");
+    shown.window->Platform().SetLabel2Caption("12345678901234567890123456789012345678901234567890");
     QVERIFY(shown.Label2().sizeHint().width() > 97);
     QVERIFY(shown.ResizeClient({250, 327}));
     QCOMPARE(shown.Label2().geometry(), QRect(200, 16, 97, 14));

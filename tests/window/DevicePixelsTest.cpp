@@ -119,8 +119,8 @@ class DevicePixelsTest final : public QObject {
     QVERIFY(m_shown->ResizeClient(client));
     const QRect bar = ModelDeviceRect(m_shown->HueImg());
     const QRect square = ModelDeviceRect(m_shown->ColImg());
-    const ControlSize barSize = m_shown->window->HueImgSize();
-    const ControlSize squareSize = m_shown->window->ColImgSize();
+    const ControlSize barSize = m_shown->window->Platform().HueImgSize();
+    const ControlSize squareSize = m_shown->window->Platform().ColImgSize();
     QCOMPARE(QSize(barSize.Width, barSize.Height), bar.size());
     QCOMPARE(QSize(squareSize.Width, squareSize.Height), square.size());
     VerifyPictures();
@@ -176,10 +176,10 @@ class DevicePixelsTest final : public QObject {
     if (onBar) {
       QCOMPARE(LastHueY, pixel.y());
     } else {
-      const ControlSize size = m_shown->window->ColImgSize();
+      const ControlSize size = m_shown->window->Platform().ColImgSize();
       QCOMPARE(m_shown->FGColorPanel().Colour(),
-               ModelSquarePixel(ModelHueRow(0, m_shown->window->HueImgSize().Height), pixel.x(),
-                                size.Width, pixel.y(), size.Height));
+               ModelSquarePixel(ModelHueRow(0, m_shown->window->Platform().HueImgSize().Height),
+                                pixel.x(), size.Width, pixel.y(), size.Height));
     }
   }
 
@@ -203,7 +203,7 @@ class DevicePixelsTest final : public QObject {
     QVERIFY(scrollBar.isVisible());
     for (int position = 0; position <= 3; ++position) {
       scrollBar.setValue(position);
-      const ControlSize size = m_shown->window->ColImgSize();
+      const ControlSize size = m_shown->window->Platform().ColImgSize();
       QCOMPARE(QSize(size.Width, size.Height), ModelDeviceRect(m_shown->ColImg()).size());
       VerifyPictures();
     }
@@ -236,8 +236,8 @@ class DevicePixelsTest final : public QObject {
 
   // Both pictures hold the model at their controls' device sizes.
   void VerifyPictures() const {
-    const ControlSize bar = m_shown->window->HueImgSize();
-    const ControlSize square = m_shown->window->ColImgSize();
+    const ControlSize bar = m_shown->window->Platform().HueImgSize();
+    const ControlSize square = m_shown->window->Platform().ColImgSize();
     const huepick::PictureSurface& barPicture = m_shown->HueImg().Picture();
     const huepick::PictureSurface& squarePicture = m_shown->ColImg().Picture();
     for (int y = 0; y < bar.Height; ++y) {

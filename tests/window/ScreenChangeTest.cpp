@@ -50,8 +50,8 @@ class ScreenChangeTest final : public QObject {
     QCOMPARE(m_shown->window->devicePixelRatioF(), 1.5);
     // 41 x 256 logical pixels at (280, 48) cover device columns 420 to 481
     // and rows 72 to 455.
-    QCOMPARE(m_shown->window->HueImgSize().Width, 62);
-    QCOMPARE(m_shown->window->HueImgSize().Height, 384);
+    QCOMPARE(m_shown->window->Platform().HueImgSize().Width, 62);
+    QCOMPARE(m_shown->window->Platform().HueImgSize().Height, 384);
     QTest::mousePress(&m_shown->HueImg(), Qt::LeftButton, {}, {10, 100});
     QTest::mouseRelease(&m_shown->HueImg(), Qt::LeftButton, {}, {10, 100});
     QCOMPARE(LastHueY, 150);
@@ -59,9 +59,9 @@ class ScreenChangeTest final : public QObject {
     // Dragged onto the other screen.
     m_shown->window->move(Unscaled(screens)->geometry().topLeft() + QPoint(100, 100));
     QTRY_COMPARE(m_shown->window->devicePixelRatioF(), 1.0);
-    QTRY_COMPARE(m_shown->window->HueImgSize().Height, 256);
-    QCOMPARE(m_shown->window->HueImgSize().Width, 41);
-    const ControlSize square = m_shown->window->ColImgSize();
+    QTRY_COMPARE(m_shown->window->Platform().HueImgSize().Height, 256);
+    QCOMPARE(m_shown->window->Platform().HueImgSize().Width, 41);
+    const ControlSize square = m_shown->window->Platform().ColImgSize();
     QCOMPARE(square.Width, 256);
     QCOMPARE(square.Height, 256);
     QCOMPARE(LastHueY, 150);

@@ -135,7 +135,8 @@ class StartUpTest final : public QObject {
   }
 
   void failedCreateIsReportedAndStartUpGoesOn() {
-    ShownWindow shown([](huepick::MainWindow& window) { window.HueImgPicture().SetMaxPixels(0); });
+    ShownWindow shown(
+        [](huepick::MainWindow& window) { window.Platform().HueImgPicture().SetMaxPixels(0); });
     QCOMPARE(shown.reports.size(), std::size_t{1});
     QCOMPARE(shown.reports[0].caption, QStringLiteral("huepick"));
     QVERIFY2(shown.reports[0].message.contains(QStringLiteral("41 x 256")),

@@ -1,0 +1,71 @@
+#include "FloorReporter.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace huepick::bench {
+
+namespace {
+
+constexpr const char* kPainter = "BM_DrawColImg";
+constexpr const char* kMemset = "BM_Memset";
+constexpr const char* kStreamFill = "BM_StreamFill";
+
+double Milliseconds(const benchmark::BenchmarkReporter::Run& run) {
+  const double seconds =
+      run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+  return seconds * 1e3;
+}
+
+bool IsFigure(const benchmark::BenchmarkReporter::Run& run) {
+  return run.run_type == benchmark::BenchmarkReporter::Run::RT_Iteration
+             ? run.repetitions <= 1
+             : run.aggregate_name == "median";
+}
+
+}  // namespace
+
+FloorReporter::FloorReporter()
+    : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
+void FloorReporter::ReportRuns(const std::vector<Run>& reports) {
+  ConsoleReporter::ReportRuns(reports);
+  for (const Run& run : reports) {
+    const std::string& name = run.run_name.function_name;
+    if (!run.error_occurred && IsFigure(run) &&
+        (name == kPainter || name == kMemset || name == kStreamFill)) {
+      if (name == kPainter) {
+        m_sizes.push_back(run.run_name.args);
+      }
+      m_ms[name][run.run_name.args] = Milliseconds(run);
+    }
+  }
+}
+
+void FloorReporter::Finalize() {
+  ConsoleReporter::Finalize();
+  if (m_sizes.empty()) {
+    return;
+  }
+  std::printf("\n%-12s %14s %10s %14s %10s %16s\n", "size", "BM_DrawColImg", "BM_Memset",
+              "BM_StreamFill", "floor", "painter / floor");
+  for (const std::string& size : m_sizes) {
+    const double painterMs = m_ms[kPainter][size];
+    const auto memset = m_ms[kMemset].find(size);
+    const auto stream = m_ms[kStreamFill].find(size);
+    if (memset == m_ms[kMemset].end() || stream == m_ms[kStreamFill].end()) {
+      continue;
+    }
+    const double floorMs = std::min(memset->second, stream->second);
+    std::string shown = size;
+    std::replace(shown.begin(), shown.end(), '/', 'x');
+    std::printf("%-12s %11.3f ms %7.3f ms %11.3f ms %7.3f ms %16.2f\n", shown.c_str(), painterMs,
+                memset->second, stream->second, floorMs, painterMs / floorMs);
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace huepick::bench

@@ -1,0 +1,24 @@
+#include "OuterMinimumSize.h"
+
+#include <QScreen>
+#include <QWindow>
+
+#include "MinimumClientSize.h"
+
+namespace huepick {
+
+void OuterMinimumSize::Apply(QWidget& window) const {
+  const QWindow* handle = window.windowHandle();
+  if (handle != nullptr && handle->screen() != nullptr &&
+      !HasNormalFrame(window.windowState(), handle->frameGeometry().size(),
+                      handle->screen()->availableSize())) {
+    return;
+  }
+  const QSize minimum =
+      MinimumClientSize(m_outerMinimum, handle ? handle->frameMargins() : QMargins());
+  if (minimum != window.minimumSize()) {
+    window.setMinimumSize(minimum);
+  }
+}
+
+}  // namespace huepick

@@ -1,0 +1,55 @@
+#include "WindowPlatform.h"
+
+#include "DeviceGeometry.h"
+#include "SharedPicturePresenter.h"
+#include "TickCount.h"
+#include "ui_MainWindow.h"
+
+namespace huepick {
+
+namespace {
+
+ControlSize DeviceSizeOf(const QWidget& control) {
+  const QRect device = DeviceRect(control);
+  return {device.width(), device.height()};
+}
+
+}  // namespace
+
+// In device pixels, so the pictures are painted for the pixels they cover on
+// the screen, at any scale.
+ControlSize WindowPlatform::HueImgSize() const { return DeviceSizeOf(*m_form.HueImg); }
+
+ControlSize WindowPlatform::ColImgSize() const { return DeviceSizeOf(*m_form.ColImg); }
+
+PictureSurface& WindowPlatform::HueImgPicture() { return m_form.HueImg->Picture(); }
+
+PictureSurface& WindowPlatform::ColImgPicture() { return m_form.ColImg->Picture(); }
+
+void WindowPlatform::SetFGColorPanelColor(TColor colour) { m_form.FGColorPanel->SetColour(colour); }
+
+void WindowPlatform::SetBGColorPanelColor(TColor colour) { m_form.BGColorPanel->SetColour(colour); }
+
+void WindowPlatform::SetLabel2Caption(const std::string& caption) {
+  const QString text = QString::fromStdString(caption);
+  m_form.Label2->SetCaption(text, tr("%1 ms").arg(text));
+}
+
+// Before the window is shown, there is nothing on the screen to repaint.
+void WindowPlatform::RepaintColImg() {
+  if (m_colImgPresenter == nullptr || !m_colImgPresenter->Present()) {
+    m_form.ColImg->repaint();
+  }
+}
+
+void WindowPlatform::ShareColImg() {
+  m_colImgPresenter = new SharedPicturePresenter(*m_form.ColImg);
+}
+
+// Qt composes every repaint of a widget off-screen already and puts it on the
+// screen in one step, so there is nothing to switch on.
+void WindowPlatform::SetDoubleBuffered(bool /*on*/) {}
+
+std::uint32_t WindowPlatform::GetTickCount() { return SteadyTickCount(); }
+
+}  // namespace huepick
