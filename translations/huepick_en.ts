@@ -97,6 +97,13 @@
     </message>
 </context>
 <context>
+    <name>huepick::Magnifier</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>Magnifier</translation>
+    </message>
+</context>
+<context>
     <name>huepick::PortalScreenPicker</name>
     <message>
         <source>Asking the desktop portal whether it can pick…</source>
@@ -166,7 +173,13 @@
     </message>
 </context>
 <context>
-<<<<<<< HEAD
+    <name>huepick::WindowPlatform</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
     <name>huepick::X11ScreenPicker</name>
     <message>
         <source>There is no X server connection to pick from.</source>
@@ -177,14 +190,12 @@
         <translation>Another program holds the pointer or the keyboard; the pick could not start. Try again.</translation>
     </message>
     <message>
+        <source>The X server would not tell where the pointer is.</source>
+        <translation>The X server would not tell where the pointer is.</translation>
+    </message>
+    <message>
         <source>The X server would not give the pixel at (%1, %2).</source>
         <translation>The X server would not give the pixel at (%1, %2).</translation>
-=======
-    <name>huepick::WindowPlatform</name>
-    <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
->>>>>>> main
     </message>
 </context>
 </TS>

@@ -97,6 +97,13 @@
     </message>
 </context>
 <context>
+    <name>huepick::Magnifier</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>돋보기</translation>
+    </message>
+</context>
+<context>
     <name>huepick::PortalScreenPicker</name>
     <message>
         <source>Asking the desktop portal whether it can pick…</source>
@@ -166,7 +173,13 @@
     </message>
 </context>
 <context>
-<<<<<<< HEAD
+    <name>huepick::WindowPlatform</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1밀리초</translation>
+    </message>
+</context>
+<context>
     <name>huepick::X11ScreenPicker</name>
     <message>
         <source>There is no X server connection to pick from.</source>
@@ -177,14 +190,12 @@
         <translation>다른 프로그램이 포인터나 키보드를 잡고 있어 고르기를 시작하지 못했습니다. 다시 해 보십시오.</translation>
     </message>
     <message>
+        <source>The X server would not tell where the pointer is.</source>
+        <translation>X 서버가 포인터의 위치를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
         <source>The X server would not give the pixel at (%1, %2).</source>
         <translation>X 서버가 (%1, %2)의 픽셀을 주지 않았습니다.</translation>
-=======
-    <name>huepick::WindowPlatform</name>
-    <message>
-        <source>%1 ms</source>
-        <translation>%1밀리초</translation>
->>>>>>> main
     </message>
 </context>
 </TS>

@@ -30,7 +30,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   new MinimumSizeKeeper(*this);
   new SwatchContrast(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
-  new ScreenPick(*this, *this, m_errors, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  new ScreenPick(*this, m_platform, m_errors, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }

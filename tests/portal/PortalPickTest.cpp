@@ -92,7 +92,7 @@ class PortalPickTest final : public QObject {
 
   void init() {
     m_shown = std::make_unique<ShownWindow>();
-    m_shown->window->SetFGColorPanelColor(kForeground);
+    m_shown->window->Platform().SetFGColorPanelColor(kForeground);
   }
 
   void cleanup() { m_shown.reset(); }

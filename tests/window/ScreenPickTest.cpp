@@ -212,8 +212,8 @@ class ScreenPickTest final : public QObject {
     QFETCH(QString, foregroundTells);
     QFETCH(QString, backgroundTells);
     Make(language);
-    m_shown->window->SetBGColorPanelColor(background);
-    m_shown->window->SetFGColorPanelColor(foreground);
+    m_shown->window->Platform().SetBGColorPanelColor(background);
+    m_shown->window->Platform().SetFGColorPanelColor(foreground);
     for (auto [swatch, tells] : {std::pair{&m_shown->FGColorPanel(), foregroundTells},
                                  std::pair{&m_shown->BGColorPanel(), backgroundTells}}) {
       QCOMPARE(swatch->toolTip(), swatch->AccessibleValue() + u'\n' + tells);
@@ -231,8 +231,8 @@ class ScreenPickTest final : public QObject {
     auto picker = std::make_unique<FakePicker>();
     m_picker = picker.get();
     m_shown->window->findChild<ScreenPick*>()->UsePicker(std::move(picker));
-    m_shown->window->SetFGColorPanelColor(kForeground);
-    m_shown->window->SetBGColorPanelColor(kBackground);
+    m_shown->window->Platform().SetFGColorPanelColor(kForeground);
+    m_shown->window->Platform().SetBGColorPanelColor(kBackground);
     // The keys are the window's: they act while it is the active window.
     QVERIFY(m_shown->Show());
     QVERIFY(QTest::qWaitForWindowActive(m_shown->window.get()));
