@@ -39,6 +39,7 @@ std::vector<Pair> NearestPairs(double threshold, std::size_t count) {
   std::vector<TColor> coarse;
   std::vector<TColor> fine;
   std::vector<TColor> greys;
+  greys.reserve(256);
   for (int v = 0; v < 256; ++v) {
     greys.push_back(MakeColour(v, v, v));
   }

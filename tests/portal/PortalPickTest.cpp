@@ -52,7 +52,8 @@ class PortalPickTest final : public QObject {
     QVERIFY(m_directory.isValid());
     // The back end is found the way xdg-desktop-portal finds every back end:
     // a .portal file in XDG_DESKTOP_PORTAL_DIR naming its bus name and
-    // interfaces, chosen for the desktops in XDG_CURRENT_DESKTOP by UseIn.
+    // interfaces, chosen for the desktops in XDG_CURRENT_DESKTOP by UseIn
+    // (1.16) or by a portals.conf beside it (1.18 on).
     const QString portals = m_directory.filePath(QStringLiteral("portals"));
     const QString none = m_directory.filePath(QStringLiteral("no-portals"));
     QVERIFY(QDir().mkpath(portals) && QDir().mkpath(none));
@@ -62,6 +63,11 @@ class PortalPickTest final : public QObject {
                       "\nInterfaces=org.freedesktop.impl.portal.Screenshot;"
                       "org.freedesktop.impl.portal.Access;\nUseIn=huepicktest\n");
     description.close();
+    // Read from the same directory by versions that choose back ends by portals.conf (1.18 on).
+    QFile configuration(portals + QStringLiteral("/huepicktest-portals.conf"));
+    QVERIFY(configuration.open(QIODevice::WriteOnly));
+    configuration.write("[preferred]\ndefault=huepicktest\n");
+    configuration.close();
 
     m_withBackend =
         std::make_unique<PrivateBus>(QStringLiteral("with-backend"), m_directory.path());
