@@ -16,11 +16,7 @@ TColor ShownTColor(const SwatchPanel& swatch) {
 }  // namespace
 
 SwatchContrast::SwatchContrast(SwatchPanel& foreground, SwatchPanel& background)
-    : QObject(&foreground),
-      m_foreground(foreground),
-      m_background(background),
-      m_foregroundDescription(foreground.accessibleDescription()),
-      m_backgroundDescription(background.accessibleDescription()) {
+    : QObject(&foreground), m_foreground(foreground), m_background(background) {
   for (SwatchPanel* swatch : {&foreground, &background}) {
     connect(swatch, &SwatchPanel::ColourChanged, this, &SwatchContrast::Update);
     auto* copy = new QAction(tr("Copy contrast ratio"), swatch);
@@ -37,16 +33,15 @@ WcagContrast SwatchContrast::Contrast() const {
 }
 
 void SwatchContrast::Update() {
-  Tell(m_foreground, m_foregroundDescription, false);
-  Tell(m_background, m_backgroundDescription, true);
+  Tell(m_foreground, false);
+  Tell(m_background, true);
 }
 
-void SwatchContrast::Tell(SwatchPanel& swatch, const QString& storedDescription,
-                          bool withForeground) const {
+void SwatchContrast::Tell(SwatchPanel& swatch, bool withForeground) const {
   const QString contrast = ContrastText(Contrast(), withForeground);
   swatch.setToolTip(swatch.AccessibleValue() + u'\n' + contrast);
-  swatch.setAccessibleDescription(
-      storedDescription.isEmpty() ? contrast : storedDescription + u' ' + contrast);
+  // Read with the description (ValueAccessible); the colour's own change is what is announced.
+  swatch.setProperty("accessibleDetail", contrast);
 }
 
 }  // namespace huepick

@@ -22,13 +22,10 @@ class SwatchContrast final : public QObject {
 
  private:
   void Update();
-  void Tell(SwatchPanel& swatch, const QString& storedDescription, bool withForeground) const;
+  void Tell(SwatchPanel& swatch, bool withForeground) const;
 
   SwatchPanel& m_foreground;
   SwatchPanel& m_background;
-  // What each description says before the contrast is added to it.
-  QString m_foregroundDescription;
-  QString m_backgroundDescription;
 };
 
 }  // namespace huepick

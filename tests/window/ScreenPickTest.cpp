@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QLocale>
@@ -217,8 +218,9 @@ class ScreenPickTest final : public QObject {
     for (auto [swatch, tells] : {std::pair{&m_shown->FGColorPanel(), foregroundTells},
                                  std::pair{&m_shown->BGColorPanel(), backgroundTells}}) {
       QCOMPARE(swatch->toolTip(), swatch->AccessibleValue() + u'\n' + tells);
-      QVERIFY2(swatch->accessibleDescription().endsWith(u' ' + tells),
-               qPrintable(swatch->accessibleDescription()));
+      const QString description =
+          QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Description);
+      QVERIFY2(description.endsWith(u' ' + tells), qPrintable(description));
     }
   }
 

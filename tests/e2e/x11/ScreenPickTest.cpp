@@ -6,6 +6,7 @@
 #include "DeviceScale.h"
 #include "ExactModel.h"
 #include "PopupWindow.h"
+#include "SwatchMenuEntries.h"
 #include "X11PickerTest.h"
 
 // After GoogleTest, whose own None the macro of Xlib would break.
@@ -126,7 +127,7 @@ class ScreenPickTest : public X11PickerTest {
     }
   }
 
-  // Through the swatch's menu, whose last of four entries is "Pick from screen".
+  // Through the swatch's menu.
   ::testing::AssertionResult StartByMenu(Swatch into) {
     const Rect face = into == Swatch::Foreground ? PickerLayout::FGColorPanelFace()
                                                  : PickerLayout::BGColorPanelFace();
@@ -136,7 +137,7 @@ class ScreenPickTest : public X11PickerTest {
     if (!Deadline(kDefaultWait).Await([&] { return (menu = PopupAt(Session().X(), at)); })) {
       return ::testing::AssertionFailure() << "no menu opened at " << at;
     }
-    const Point entry{menu->left + menu->width / 2, menu->top + menu->height * 7 / 8};
+    const Point entry = MiddleOf(SwatchMenuEntry::PickFromScreen, *menu);
     Mouse().GlideTo(entry);
     Mouse().Click(entry, Button::Left);
     // Closed, so that it is not taken for a part of the pick.
