@@ -39,7 +39,7 @@ test-debian13:
 # Hours of random real input on one program on a virtual X server, checked
 # against a model of the window at every step (SOAK_SECONDS, SOAK_SEED); it
 # reports the program's resident memory at the start and the end and its exit
-# code once closed. A failure is shrunk and kept in build/tests/e2e/random/artifacts/.
+# code once closed. A failure is shrunk and kept in build/tests/e2e/random/artifacts/x11/.
 SOAK_SECONDS ?= 7200
 SOAK_SEED ?=
 .PHONY: soak-display

@@ -18,7 +18,7 @@ TColor ShownTColor(const SwatchPanel& swatch) {
 SwatchContrast::SwatchContrast(SwatchPanel& foreground, SwatchPanel& background)
     : QObject(&foreground), m_foreground(foreground), m_background(background) {
   for (SwatchPanel* swatch : {&foreground, &background}) {
-    connect(swatch, &SwatchPanel::ColourChanged, this, &SwatchContrast::Update);
+    connect(swatch, &SwatchPanel::ValueChanged, this, &SwatchContrast::Update);
     auto* copy = new QAction(tr("Copy contrast ratio"), swatch);
     connect(copy, &QAction::triggered, this,
             [this] { CopyToClipboard(ContrastRatioText(Contrast())); });

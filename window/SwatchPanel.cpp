@@ -30,8 +30,8 @@ void SwatchPanel::SetColour(TColor colour) {
   if (value != told) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    emit ValueChanged(value);
   }
-  emit ColourChanged();
 }
 
 void SwatchPanel::SetStoredColour(const QColor& colour) {

@@ -35,8 +35,8 @@ class SwatchPanel final : public QWidget {
   [[nodiscard]] QString AccessibleValue() const;
 
  signals:
-  // After every change of the colour, whoever set it.
-  void ColourChanged();
+  // The shown colour changed, as #RRGGBB: once per change, whatever set it.
+  void ValueChanged(const QString& value);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -160,7 +160,7 @@ class PortalPickTest final : public QObject {
 
     QAction* entry = PickEntry(m_shown->FGColorPanel());
     QVERIFY(entry->isEnabled());
-    QSignalSpy changed(&m_shown->FGColorPanel(), &SwatchPanel::ColourChanged);
+    QSignalSpy changed(&m_shown->FGColorPanel(), &SwatchPanel::ValueChanged);
     QSignalSpy cancelled(m_picker, &huepick::ScreenPicker::Cancelled);
     entry->trigger();
     QVERIFY(QTest::qWaitFor(

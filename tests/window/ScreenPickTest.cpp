@@ -92,7 +92,7 @@ class ScreenPickTest final : public QObject {
     QTest::keyClick(m_shown->window.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_picker->picks, 1);
 
-    QSignalSpy changed(&target, &SwatchPanel::ColourChanged);
+    QSignalSpy changed(&target, &SwatchPanel::ValueChanged);
     emit m_picker->Picked(MakeColour(0x3A, 0x7B, 0xC8));
     QCOMPARE(target.Colour(), MakeColour(0x3A, 0x7B, 0xC8));
     QCOMPARE(changed.size(), 1);

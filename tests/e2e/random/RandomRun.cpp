@@ -32,7 +32,7 @@ std::optional<RunFailure> RunSequence(const RunSettings& settings, const StepSeq
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::unique_ptr<PickerDisplay> display = settings.display(dir);
-  StepExecutor executor(*display, settings.wholeEvery);
+  StepExecutor executor(*display, settings.wholeEvery, settings.steps);
   if (auto failure = executor.Start()) {
     return failure;
   }

@@ -9,6 +9,7 @@
 #include "PickerDisplay.h"
 #include "Step.h"
 #include "StepExecutor.h"
+#include "StepSet.h"
 
 namespace huepick::e2e {
 
@@ -20,7 +21,14 @@ struct RunSettings {
   DisplayFactory display;
   // Every this many steps, every pixel is compared; the others sample.
   int wholeEvery = 5;
+  // What the server's runs do.
+  StepSet steps;
 };
+
+// Each display server's random runs define this: the server, and the steps its runs take.
+RunSettings SuiteSettings();
+// Where they keep their artefacts.
+std::string SuiteArtifacts();
 
 // Runs `steps` on a fresh program; the failure, if any.
 std::optional<RunFailure> RunSequence(const RunSettings& settings, const StepSequence& steps,

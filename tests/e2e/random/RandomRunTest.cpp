@@ -10,7 +10,6 @@
 
 #include "RandomRun.h"
 #include "StepGenerator.h"
-#include "X11PickerDisplay.h"
 
 namespace huepick::e2e {
 namespace {
@@ -18,24 +17,18 @@ namespace {
 constexpr int kStepsPerSeed = 50;
 constexpr std::chrono::seconds kShrinkBudget{150};
 
-RunSettings X11Settings() {
-  return {[](const std::string& dir) { return std::make_unique<X11PickerDisplay>(dir); }, 5};
-}
-
 int StepsPerSeed() {
   const char* steps = std::getenv("HUEPICK_RANDOM_STEPS");
   return steps != nullptr ? std::max(1, std::atoi(steps)) : kStepsPerSeed;
 }
 
-std::string ArtifactDir(const std::string& name) {
-  return std::string(HUEPICK_E2E_RANDOM_ARTIFACTS) + "/" + name;
-}
+std::string ArtifactDir(const std::string& name) { return SuiteArtifacts() + "/" + name; }
 
 // Runs the seed's steps; on failure shrinks them, keeps the result and fails.
 void RunSeed(std::uint64_t seed) {
   const std::string name = "seed-" + std::to_string(seed);
-  const StepSequence steps = StepGenerator(seed).Take(StepsPerSeed());
-  const RunSettings settings = X11Settings();
+  const RunSettings settings = SuiteSettings();
+  const StepSequence steps = StepGenerator(seed, settings.steps).Take(StepsPerSeed());
   const auto failure = RunSequence(settings, steps, ArtifactDir(name + "/run"));
   if (!failure) {
     // A new seed each run: only what failed is worth its room.
@@ -66,12 +59,26 @@ TEST(NewSeedTest, RandomStepsAgreeWithTheModel) {
   RunSeed(seed);
 }
 
-// The sequences kept in the tree, each a fault the runner once found.
+StepSequence SavedCase(const std::string& name) {
+  std::ifstream in(std::string(HUEPICK_E2E_RANDOM_CASES) + "/" + name + ".steps");
+  std::stringstream text;
+  text << in.rdbuf();
+  return StepsFromText(text.str());
+}
+
+// The sequences kept in the tree, each a fault the runner once found, that
+// take only steps the server's runs take.
 std::vector<std::string> SavedCases() {
+  const StepSet set = SuiteSettings().steps;
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(HUEPICK_E2E_RANDOM_CASES)) {
-    if (entry.path().extension() == ".steps") {
-      names.push_back(entry.path().stem().string());
+    const std::string name = entry.path().stem().string();
+    if (entry.path().extension() != ".steps") {
+      continue;
+    }
+    const StepSequence steps = SavedCase(name);
+    if (std::all_of(steps.begin(), steps.end(), [&](const Step& s) { return set.Holds(s); })) {
+      names.push_back(name);
     }
   }
   std::sort(names.begin(), names.end());
@@ -81,11 +88,8 @@ std::vector<std::string> SavedCases() {
 class SavedCaseTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SavedCaseTest, ReplaysAndAgreesWithTheModel) {
-  std::ifstream in(std::string(HUEPICK_E2E_RANDOM_CASES) + "/" + GetParam() + ".steps");
-  std::stringstream text;
-  text << in.rdbuf();
-  const StepSequence steps = StepsFromText(text.str());
-  const auto failure = RunSequence(X11Settings(), steps, ArtifactDir("case-" + GetParam()));
+  const StepSequence steps = SavedCase(GetParam());
+  const auto failure = RunSequence(SuiteSettings(), steps, ArtifactDir("case-" + GetParam()));
   if (failure) {
     const std::string dir = ArtifactDir("case-" + GetParam());
     failure->shown.WritePpm(dir + "/shown.ppm");

@@ -15,9 +15,9 @@
 #include <random>
 #include <string>
 
+#include "ChildProcess.h"
 #include "RandomRun.h"
 #include "StepGenerator.h"
-#include "X11PickerDisplay.h"
 
 namespace {
 
@@ -43,14 +43,12 @@ int main(int argc, char** argv) {
   const long seconds = argc > 1 ? std::atol(argv[1]) : 3600;
   const std::uint64_t seed =
       argc > 2 ? std::strtoull(argv[2], nullptr, 10) : std::random_device{}();
-  const std::string dir =
-      std::string(HUEPICK_E2E_RANDOM_ARTIFACTS) + "/soak-" + std::to_string(seed);
-  const RunSettings settings{
-      [](const std::string& d) { return std::make_unique<X11PickerDisplay>(d); }, 5};
+  const std::string dir = SuiteArtifacts() + "/soak-" + std::to_string(seed);
+  const RunSettings settings = SuiteSettings();
   Report("soak on X11 for " + std::to_string(seconds) + " s, seed " + std::to_string(seed) +
          ", kept in " + dir);
 
-  StepGenerator generator(seed);
+  StepGenerator generator(seed, settings.steps);
   std::map<std::string, int> kinds;
   long total = 0;
   int failures = 0;
@@ -60,7 +58,7 @@ int main(int argc, char** argv) {
   for (int session = 1;; ++session) {
     const std::string sessionDir = dir + "/program-" + std::to_string(session);
     std::unique_ptr<PickerDisplay> display = settings.display(sessionDir + "/run");
-    StepExecutor executor(*display, settings.wholeEvery);
+    StepExecutor executor(*display, settings.wholeEvery, settings.steps);
     if (auto failure = executor.Start()) {
       Report("start-up failed: " + failure->what);
       return 1;

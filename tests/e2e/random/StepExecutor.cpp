@@ -37,8 +37,8 @@ Point Within(Rect r, Spot spot) {
 
 }  // namespace
 
-StepExecutor::StepExecutor(PickerDisplay& display, int wholeEvery)
-    : m_display(display), m_wholeEvery(std::max(wholeEvery, 1)) {}
+StepExecutor::StepExecutor(PickerDisplay& display, int wholeEvery, StepSet steps)
+    : m_display(display), m_wholeEvery(std::max(wholeEvery, 1)), m_steps(steps) {}
 
 RunFailure StepExecutor::Fail(int index, const std::string& what) {
   return Fail(index, what, m_display.CaptureClient());
@@ -65,7 +65,8 @@ std::optional<RunFailure> StepExecutor::Start() {
     shown = m_display.CaptureClient();
     const WindowModel candidate(shown);
     if (const auto differs =
-            ViewCheck::Compare(candidate, shown, ClientOverlays(), ViewCheck::Extent::Whole, 0)) {
+            ViewCheck::Compare(candidate, shown, ClientOverlays(), m_display.PointerImage(),
+                               ViewCheck::Extent::Whole, 0)) {
       last = *differs;
       return false;
     }
@@ -273,7 +274,13 @@ std::optional<RunFailure> StepExecutor::LearnScrollBarHeight(int index) {
   }
   // The bar's rows are pure hues, so the hue bar ends at the first row that
   // is not one; the scroll bar took the rest of its anchored height.
-  const int column = m_model->AnchoredHueImgLeft(client.width) + 20;
+  const int barLeft = m_model->AnchoredHueImgLeft(client.width);
+  int column = barLeft + 20;
+  if (const auto pointer = m_display.PointerImage();
+      pointer && pointer->left <= column && column < pointer->left + pointer->width) {
+    // Beside the pointer's image, which is narrower than the bar.
+    column = pointer->left > barLeft ? pointer->left - 1 : pointer->left + pointer->width;
+  }
   const int plainHeight = m_model->AnchoredPictureHeight(client.height);
   int measured = -1;
   const bool found = Deadline(kSettleWait).Await([&] {
@@ -301,7 +308,7 @@ std::optional<RunFailure> StepExecutor::ResizeTo(Size asked, int index) {
   }
   const Size minimum = MinimumClient();
   const Size size{std::max(asked.width, minimum.width), std::max(asked.height, minimum.height)};
-  m_display.RequestClientSize(asked);
+  m_display.RequestClientSize(m_steps.belowMinimum ? asked : size);
   if (auto failure = AwaitClientSize(size, index)) {
     return failure;
   }
@@ -530,24 +537,26 @@ std::optional<RunFailure> StepExecutor::Settle(int index,
     }
     shown = m_display.CaptureClient();
     const std::vector<Rect> overlays = ClientOverlays();
+    const std::optional<Rect> pointer = m_display.PointerImage();
     if (scrollRange) {
       // The platform's steps decide how far a scroll goes: the position the
       // screen agrees with, within what the user's doing allows.
       int scroll = scrollRange->second;
       for (int candidate = scrollRange->first; candidate <= scrollRange->second; ++candidate) {
         m_model->SetScroll(candidate);
-        if (ViewCheck::AgreesOnScrolledRows(*m_model, shown)) {
+        if (ViewCheck::AgreesOnScrolledRows(*m_model, shown, pointer)) {
           scroll = candidate;
           break;
         }
       }
       m_model->SetScroll(scroll);
     }
-    auto result = ViewCheck::Compare(*m_model, shown, overlays, ViewCheck::Extent::Sampled, seed);
+    auto result =
+        ViewCheck::Compare(*m_model, shown, overlays, pointer, ViewCheck::Extent::Sampled, seed);
     if (!result && !HoldsStill(shown)) {
       result = "the screen kept changing";
     } else if (!result && extent == ViewCheck::Extent::Whole) {
-      result = ViewCheck::Compare(*m_model, shown, overlays, extent, seed);
+      result = ViewCheck::Compare(*m_model, shown, overlays, pointer, extent, seed);
     }
     differs = result.value_or("");
     return !result.has_value();

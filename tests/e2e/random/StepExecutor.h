@@ -7,6 +7,7 @@
 
 #include "PickerDisplay.h"
 #include "Step.h"
+#include "StepSet.h"
 #include "ViewCheck.h"
 #include "WindowModel.h"
 
@@ -24,8 +25,9 @@ struct RunFailure {
 // after each waits until the program has settled, then checks the window.
 class StepExecutor {
  public:
-  // Every `wholeEvery`-th step compares every pixel; the others sample.
-  StepExecutor(PickerDisplay& display, int wholeEvery);
+  // Every `wholeEvery`-th step compares every pixel; the others sample. Of
+  // the sizes asked, only those `steps` holds.
+  StepExecutor(PickerDisplay& display, int wholeEvery, StepSet steps);
 
   // Waits for the window as it starts up and takes the model from it.
   std::optional<RunFailure> Start();
@@ -71,6 +73,7 @@ class StepExecutor {
 
   PickerDisplay& m_display;
   int m_wholeEvery;
+  StepSet m_steps;
   std::optional<WindowModel> m_model;
   Point m_pointer;  // client coordinates
   Point m_pointerScreen;

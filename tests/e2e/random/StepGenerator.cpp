@@ -219,6 +219,15 @@ Step StepGenerator::FrameDrag() {
 }
 
 Step StepGenerator::Next() {
+  for (;;) {
+    Step step = Any();
+    if (m_steps.Holds(step)) {
+      return step;
+    }
+  }
+}
+
+Step StepGenerator::Any() {
   const int pick = Between(0, 99);
   if (pick < 16) {
     return Click();

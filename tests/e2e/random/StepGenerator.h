@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Step.h"
+#include "StepSet.h"
 
 namespace huepick::e2e {
 
@@ -12,14 +13,17 @@ namespace huepick::e2e {
 // crossing the controls and leaving the window; resizes around the scroll
 // bar's threshold and down to the minimum, by request and by the frame;
 // maximising, minimising and scrolling; the swatches' menus and colour drags.
+// Of these, only what `steps` holds.
 class StepGenerator {
  public:
-  explicit StepGenerator(std::uint64_t seed) : m_random(seed) {}
+  explicit StepGenerator(std::uint64_t seed, StepSet steps = {}) : m_random(seed), m_steps(steps) {}
 
   Step Next();
   StepSequence Take(int count);
 
  private:
+  // One step of any kind, whether the set holds it or not.
+  Step Any();
   Step Click();
   Step DoubleClick();
   Step Drag();
@@ -42,6 +46,7 @@ class StepGenerator {
   Spot AimAtSwatch();
 
   std::mt19937_64 m_random;
+  StepSet m_steps;
 };
 
 }  // namespace huepick::e2e

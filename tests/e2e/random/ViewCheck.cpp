@@ -75,7 +75,8 @@ void CheckSamples(Tally& tally, const WindowModel& model, const ClientImage& ima
 }  // namespace
 
 std::optional<std::string> ViewCheck::Compare(const WindowModel& model, const ClientImage& shown,
-                                              const std::vector<Rect>& overlays, Extent extent,
+                                              const std::vector<Rect>& overlays,
+                                              std::optional<Rect> unseen, Extent extent,
                                               std::uint64_t sampleSeed) {
   if (shown.size != model.Client()) {
     std::ostringstream out;
@@ -89,6 +90,9 @@ std::optional<std::string> ViewCheck::Compare(const WindowModel& model, const Cl
   }
   Tally tally;
   tally.covered = overlays;
+  if (unseen) {
+    tally.covered.push_back(*unseen);
+  }
   if (extent == Extent::Whole) {
     CheckRect(tally, model, shown, {0, 0, shown.size.width, shown.size.height});
   } else {
@@ -105,11 +109,15 @@ std::optional<std::string> ViewCheck::Compare(const WindowModel& model, const Cl
   return out.str();
 }
 
-bool ViewCheck::AgreesOnScrolledRows(const WindowModel& model, const ClientImage& shown) {
+bool ViewCheck::AgreesOnScrolledRows(const WindowModel& model, const ClientImage& shown,
+                                     std::optional<Rect> unseen) {
   if (shown.size != model.Client()) {
     return false;
   }
   Tally tally;
+  if (unseen) {
+    tally.covered.push_back(*unseen);
+  }
   const Size client = model.Client();
   CheckRect(tally, model, shown, {0, model.Strip().top + 8, client.width, 1});
   CheckRect(tally, model, shown, {0, model.ColImg().top, client.width, 1});

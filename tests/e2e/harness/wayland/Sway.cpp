@@ -32,10 +32,10 @@ std::string HexColour(TColor colour) {
   return text;
 }
 
-std::string Configuration(TColor desktop, int scale) {
+std::string Configuration(TColor desktop, int scale, Size layout) {
   std::ostringstream config;
   config << "xwayland disable\n"
-         << "output HEADLESS-1 resolution " << 1280 * scale << "x" << 720 * scale
+         << "output HEADLESS-1 resolution " << layout.width * scale << "x" << layout.height * scale
          << " position 0 0 scale " << scale << " bg " << HexColour(desktop) << " solid_color\n"
          << "focus_follows_mouse no\n"
          << "for_window [app_id=\".*\"] floating enable\n";
@@ -69,9 +69,9 @@ QJsonDocument Parse(const Completed& reply) {
 }  // namespace
 
 Sway::Sway(const UnprivilegedUser& user, const PrivateDirectory& directory,
-           const std::string& artifactDir, TColor desktop, int scale)
+           const std::string& artifactDir, TColor desktop, int scale, Size layout)
     : m_user(user), m_directory(directory), m_artifactDir(artifactDir), m_scale(scale) {
-  const std::string config = directory.Write("sway.conf", Configuration(desktop, scale));
+  const std::string config = directory.Write("sway.conf", Configuration(desktop, scale, layout));
   std::map<std::string, std::string> environment = {{"HOME", directory.Path()},
                                                     {"XDG_RUNTIME_DIR", directory.Path()},
                                                     {"XDG_CONFIG_HOME", directory.File("config")},

@@ -34,10 +34,9 @@ class Sway {
     Size decorations;
   };
 
-  // `scale` device pixels to a logical one on the output; the layout is
-  // 1280 x 720 logical pixels at every scale.
+  // An output of `layout` logical pixels, `scale` device pixels to a logical one.
   Sway(const UnprivilegedUser& user, const PrivateDirectory& directory,
-       const std::string& artifactDir, TColor desktop, int scale);
+       const std::string& artifactDir, TColor desktop, int scale, Size layout);
 
   // The environment a client of this compositor runs in.
   [[nodiscard]] std::map<std::string, std::string> ClientEnvironment() const;

@@ -8,8 +8,11 @@
 namespace huepick::wayland {
 namespace {
 
-// Wider than any pointer image around its hot spot, whichever way it extends.
-constexpr int kPointerReach = 40;
+// Where a pointer's image may lie around its hot spot, in logical pixels:
+// the arrow reaches 2 up and left and 12 right, 18 down; sway's resize
+// arrows at the frame are centred on it. Narrower than the hue bar, so that
+// a column of the bar always shows.
+constexpr Rect kPointerImage{-16, -16, 40, 40};
 
 [[noreturn]] void Unsupported(const std::string& what) {
   throw std::logic_error("the Wayland display offers no " + what);
@@ -17,9 +20,11 @@ constexpr int kPointerReach = 40;
 
 }  // namespace
 
-WaylandPickerDisplay::WaylandPickerDisplay(const std::string& artifactDir, int scale)
-    : m_session(std::make_unique<WaylandSession>(artifactDir, scale)) {
+WaylandPickerDisplay::WaylandPickerDisplay(const std::string& artifactDir, int scale, Size layout)
+    : m_session(std::make_unique<WaylandSession>(artifactDir, scale, layout)) {
   m_session->StartProgram();
+  // Off the window, so that the first capture shows all of it.
+  m_session->Mouse().MoveTo({0, 0});
 }
 
 const std::string& WaylandPickerDisplay::ArtifactDir() const { return m_session->ArtifactDir(); }
@@ -61,8 +66,10 @@ void WaylandPickerDisplay::RequestClose() {
 }
 
 bool WaylandPickerDisplay::AwaitIdle(std::chrono::milliseconds /*budget*/) {
-  // Each pointer call returns once sway has handled it; the screen's
-  // agreement with what is awaited shows the rest.
+  // Each pointer call and request returns once sway has handled it, and the
+  // program takes its events in that order; that it has taken them in shows
+  // on the screen, as a frame that agrees with what is awaited and holds
+  // still across two captures.
   return !ProgramStatus().has_value();
 }
 
@@ -75,9 +82,9 @@ std::optional<Rect> WaylandPickerDisplay::PointerImage() {
   }
   const Rect client = ClientArea();
   const int scale = m_session->Scale();
-  return Rect{(pointer.x - client.left - kPointerReach) * scale,
-              (pointer.y - client.top - kPointerReach) * scale, 2 * kPointerReach * scale,
-              2 * kPointerReach * scale};
+  return Rect{(pointer.x - client.left + kPointerImage.left) * scale,
+              (pointer.y - client.top + kPointerImage.top) * scale, kPointerImage.width * scale,
+              kPointerImage.height * scale};
 }
 
 std::string WaylandPickerDisplay::ReadClipboard() { Unsupported("clipboard"); }

@@ -20,8 +20,12 @@ using e2e::Size;
 // Escape and the clipboard the tests do not reach yet) throws.
 class WaylandPickerDisplay final : public e2e::PickerDisplay {
  public:
-  // On an output of `scale` device pixels to a logical one.
-  explicit WaylandPickerDisplay(const std::string& artifactDir, int scale = 1);
+  // The output the tests' windows fit in at their stored size and their resizes.
+  static constexpr Size kLayout{1280, 720};
+
+  // On an output of `layout` logical pixels, `scale` device pixels to a logical one.
+  explicit WaylandPickerDisplay(const std::string& artifactDir, int scale = 1,
+                                Size layout = kLayout);
 
   // What only Wayland offers: sway and its output, and the program started again.
   WaylandSession& Session() { return *m_session; }

@@ -10,11 +10,11 @@ using e2e::ChildProcess;
 using e2e::Deadline;
 using e2e::kDefaultWait;
 
-WaylandSession::WaylandSession(const std::string& artifactDir, int scale)
+WaylandSession::WaylandSession(const std::string& artifactDir, int scale, Size layout)
     : m_artifactDir(artifactDir),
       m_user(UnprivilegedUser::ForTests(artifactDir + "/useradd.log")),
       m_directory(m_user),
-      m_sway(m_user, m_directory, artifactDir, kDesktop, scale),
+      m_sway(m_user, m_directory, artifactDir, kDesktop, scale, layout),
       m_pointer(m_user, m_sway.ClientEnvironment(),
                 m_directory.Install(HUEPICK_POINTER_CLIENT, "pointer-client"), m_sway.Layout(),
                 scale, artifactDir + "/pointer-client.log"),

@@ -23,8 +23,8 @@ class WaylandSession {
   // picture lets it show through: every channel between 0 and 255.
   static constexpr TColor kDesktop = MakeColour(0x30, 0x60, 0xA0);
 
-  // On an output of `scale` device pixels to a logical one.
-  explicit WaylandSession(const std::string& artifactDir, int scale = 1);
+  // On an output of `layout` logical pixels, `scale` device pixels to a logical one.
+  WaylandSession(const std::string& artifactDir, int scale, Size layout);
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
   Sway& Compositor() { return m_sway; }
