@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails when a CTest name in the given build directories appears twice, or when a parameterised
 # test has no name generator (its name ends in a bare index or carries a printed parameter):
 # `ctest -R`, test history and comparisons between builds need every name stable and unique.
