@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // A desktop portal back end for the tests: org.freedesktop.impl.portal.Screenshot
 // (and the Access interface xdg-desktop-portal asks for beside it) on the bus
 // of DBUS_SESSION_BUS_ADDRESS, under the name given as the first argument.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // Picks through the real xdg-desktop-portal on private session buses, with a
 // Screenshot back end of the tests' own that answers as each case asks.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // An independent model of the WCAG 2 contrast ratio in exact rational
