@@ -17,6 +17,7 @@
 #include "StoredSettings.h"
 #include "SwatchContrast.h"
 #include "SwatchPanel.h"
+#include "WholeDeviceSizeKeeper.h"
 #include "ui_MainWindow.h"
 
 namespace huepick {
@@ -33,6 +34,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_platform.ShareColImg();
   SetUpForm();
   BindEvents();
+  new WholeDeviceSizeKeeper(*this);
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   new MinimumSizeKeeper(*this);
   new SwatchContrast(*m_ui->FGColorPanel, *m_ui->BGColorPanel);

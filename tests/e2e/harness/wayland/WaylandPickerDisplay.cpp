@@ -24,7 +24,8 @@ constexpr Rect kPointerImage{-16, -16, 40, 40};
 
 }  // namespace
 
-WaylandPickerDisplay::WaylandPickerDisplay(const std::string& artifactDir, int scale, Size layout)
+WaylandPickerDisplay::WaylandPickerDisplay(const std::string& artifactDir,
+                                           const e2e::DeviceScale& scale, Size layout)
     : m_session(std::make_unique<WaylandSession>(artifactDir, scale, layout)) {
   m_session->StartProgram();
   // Off the window, so that the first capture shows all of it.
@@ -85,10 +86,12 @@ std::optional<Rect> WaylandPickerDisplay::PointerImage() {
     return std::nullopt;
   }
   const Rect client = ClientArea();
-  const int scale = m_session->Scale();
-  return Rect{(pointer.x - client.left + kPointerImage.left) * scale,
-              (pointer.y - client.top + kPointerImage.top) * scale, kPointerImage.width * scale,
-              kPointerImage.height * scale};
+  const e2e::DeviceScale& scale = m_session->Scale();
+  const Rect image =
+      scale.Device(Rect{pointer.x + kPointerImage.left, pointer.y + kPointerImage.top,
+                        kPointerImage.width, kPointerImage.height});
+  const Point corner = scale.Device(client).TopLeft();
+  return Rect{image.left - corner.x, image.top - corner.y, image.width, image.height};
 }
 
 std::string WaylandPickerDisplay::ReadClipboard() { Unsupported("clipboard"); }
