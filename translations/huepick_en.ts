@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>huepick::SpokenChanges</name>
+    <message>
+        <source>Foreground %1</source>
+        <extracomment>Said when the foreground colour changes; %1 is &quot;#RRGGBB&quot;.</extracomment>
+        <translation>Foreground %1</translation>
+    </message>
+    <message>
+        <source>Background %1</source>
+        <extracomment>Said when the background colour changes; %1 is &quot;#RRGGBB&quot;.</extracomment>
+        <translation>Background %1</translation>
+    </message>
+    <message>
+        <source>Hue %1 %2</source>
+        <extracomment>Said when another hue is selected: %1 is its row on the bar, from 0 at the top, %2 &quot;#RRGGBB&quot;.</extracomment>
+        <translation>Hue %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::SpokenPoint</name>
+    <message>
+        <source>Arrow keys move the point, Enter takes the foreground colour there, Shift+Enter the background colour; Page Up and Page Down choose the hue.</source>
+        <extracomment>What the point says before anything was picked: how the keys work.</extracomment>
+        <translation>Arrow keys move the point, Enter takes the foreground colour there, Shift+Enter the background colour; Page Up and Page Down choose the hue.</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <extracomment>The accessible name of the keys&apos; point on the colour square.</extracomment>
+        <translation>Point</translation>
+    </message>
+</context>
+<context>
     <name>huepick::SwatchMenu</name>
     <message>
         <source>Copy %1</source>

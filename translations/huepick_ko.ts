@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>huepick::SpokenChanges</name>
+    <message>
+        <source>Foreground %1</source>
+        <extracomment>Said when the foreground colour changes; %1 is &quot;#RRGGBB&quot;.</extracomment>
+        <translation>전경색 %1</translation>
+    </message>
+    <message>
+        <source>Background %1</source>
+        <extracomment>Said when the background colour changes; %1 is &quot;#RRGGBB&quot;.</extracomment>
+        <translation>배경색 %1</translation>
+    </message>
+    <message>
+        <source>Hue %1 %2</source>
+        <extracomment>Said when another hue is selected: %1 is its row on the bar, from 0 at the top, %2 &quot;#RRGGBB&quot;.</extracomment>
+        <translation>색조 %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::SpokenPoint</name>
+    <message>
+        <source>Arrow keys move the point, Enter takes the foreground colour there, Shift+Enter the background colour; Page Up and Page Down choose the hue.</source>
+        <extracomment>What the point says before anything was picked: how the keys work.</extracomment>
+        <translation>화살표 키로 점을 옮기고, Enter로 그 자리의 색을 전경색으로, Shift+Enter로 배경색으로 가져옵니다. Page Up과 Page Down으로 색조를 고릅니다.</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <extracomment>The accessible name of the keys&apos; point on the colour square.</extracomment>
+        <translation>선택 점</translation>
+    </message>
+</context>
+<context>
     <name>huepick::SwatchMenu</name>
     <message>
         <source>Copy %1</source>

@@ -3,12 +3,18 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "PictureAccessible.h"
+#include "PointAccessible.h"
+#include "SpokenPoint.h"
 #include "ValueAccessible.h"
 
 namespace huepick {
 
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
-  // Qt asks for every object, the application too; all four classes below are widgets.
+  if (className == u"huepick::SpokenPoint") {
+    return new PointAccessible(*static_cast<SpokenPoint*>(object));
+  }
+  // Qt asks for every object, the application too; the four classes below are widgets.
   if (!object->isWidgetType()) {
     return nullptr;
   }
@@ -18,7 +24,7 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
     return new QAccessibleWidget(widget, QAccessible::Window);
   }
   if (className == u"huepick::PictureView") {
-    return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return new PictureAccessible(widget);
   }
   if (className == u"huepick::SwatchPanel") {
     return new ValueAccessible(widget, QAccessible::Graphic);

@@ -5,8 +5,10 @@
 
 #include "CopyShortcuts.h"
 #include "DeviceGeometry.h"
+#include "KeyboardPoint.h"
 #include "MinimumSizeKeeper.h"
 #include "MouseEventState.h"
+#include "PickerShortcuts.h"
 #include "StoredSettings.h"
 #include "SwatchPanel.h"
 #include "ui_MainWindow.h"
@@ -31,6 +33,10 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
     afterLoad(*this);
   }
   Guarded([this] { m_handlers.Create(); });
+  m_keyboardPoint = new KeyboardPoint(
+      m_main, m_platform, *m_ui->HueImg, *m_ui->ColImg, *m_ui->FGColorPanel, *m_ui->BGColorPanel,
+      [this](const std::function<void()>& handler) { Guarded(handler); });
+  AddPickerShortcuts(*this, *m_keyboardPoint);
 }
 
 MainWindow::~MainWindow() = default;
@@ -59,6 +65,9 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
     handler();
   } catch (const std::exception& error) {
     m_errors.Show(this, error);
+  }
+  if (m_keyboardPoint != nullptr) {
+    m_keyboardPoint->HandlerRan();
   }
 }
 
@@ -116,6 +125,9 @@ void MainWindow::ClientSizeChanged() {
   m_layout.Apply(ClientSize(), m_scrolling->Position());
   m_scaleChanges.Painted();
   Guarded([this] { m_handlers.Resize(); });
+  if (m_keyboardPoint != nullptr) {
+    m_keyboardPoint->Resized();
+  }
   // The bar takes its height from the client area, or gives it back.
   if (m_scrolling->Update(ClientSize().width(), m_layout.ScrollWidth())) {
     ClientSizeChanged();
@@ -144,11 +156,21 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) { DeliverMouse(*this, *ev
 void MainWindow::DeliverMouse(const QWidget& receiver, const QMouseEvent& event) {
   const QPointF devicePosition = DevicePositionOf(receiver, event);
   PictureView* target = m_router.Route(event, devicePosition);
+  const bool press =
+      event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+  if (press && m_keyboardPoint != nullptr) {
+    m_keyboardPoint->MousePressed();
+  }
   if (target == nullptr) {
     return;
   }
   const QPoint at = DevicePixelAt(devicePosition - DeviceRect(*target).topLeft());
   const TShiftState shift = ShiftStateOf(event);
+  const bool picks = press ? event.button() == Qt::LeftButton || event.button() == Qt::RightButton
+                           : shift.Contains(ssLeft) || shift.Contains(ssRight);
+  if (target == m_ui->ColImg && picks && m_keyboardPoint != nullptr) {
+    m_keyboardPoint->MousePicked(at);
+  }
   if (event.type() == QEvent::MouseMove) {
     Guarded([&] { m_handlers.MouseMove(*target, shift, at); });
     return;

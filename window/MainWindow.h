@@ -22,6 +22,8 @@ class MainWindow;
 
 namespace huepick {
 
+class KeyboardPoint;
+
 // The picker's one window: loads its stored description, runs the resize
 // handling whenever its client area or its scale changes, and routes the
 // pointer's events to the picture they reach. Which of TMain's handlers each
@@ -77,6 +79,8 @@ class MainWindow final : public QWidget {
   // Set by the first exposure; size notifications before it lay out nothing.
   bool m_exposed = false;
   OuterMinimumSize m_minimumSize;
+  // Made after OnCreate, so start-up says nothing; owned by the colour square.
+  KeyboardPoint* m_keyboardPoint = nullptr;
 };
 
 }  // namespace huepick

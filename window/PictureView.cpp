@@ -66,14 +66,21 @@ void PictureView::paintEvent(QPaintEvent* event) {
   if (!painter.isActive()) {
     return;
   }
+  PaintPicture(painter, event->region());
+  if (m_overlay != nullptr) {
+    PaintOverlay(painter);
+  }
+}
+
+void PictureView::PaintPicture(QPainter& painter, const QRegion& exposed) {
   const QImage& view = View();
   // Rounded inwards: the picture paints over any part pixel at its edges.
   const QRect covered(0, 0, qFloor(view.deviceIndependentSize().width()),
                       qFloor(view.deviceIndependentSize().height()));
-  for (const QRect& rect : event->region() - covered) {
+  for (const QRect& rect : exposed - covered) {
     painter.fillRect(rect, palette().brush(backgroundRole()));
   }
-  if (view.isNull() || CopyIntoTarget(painter, event->region())) {
+  if (view.isNull() || CopyIntoTarget(painter, exposed)) {
     return;
   }
   // Another kind of target (a pixmap, another format, a printer): Qt's own
@@ -90,6 +97,19 @@ void PictureView::paintEvent(QPaintEvent* event) {
   const QPoint logical = mapTo(window(), QPoint(0, 0));
   painter.drawImage(QPointF(device.x() / ratio - logical.x(), device.y() / ratio - logical.y()),
                     shown);
+}
+
+void PictureView::PaintOverlay(QPainter& painter) const {
+  // From the target's device pixels, with the control's first one at (0, 0),
+  // back through the painter's own scale: whole device pixels, whatever it is.
+  const QTransform toDevice = painter.deviceTransform();
+  const QPoint origin = RoundedDevicePoint(toDevice.map(QPointF(0, 0)));
+  painter.save();
+  painter.setTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted(),
+                       true);
+  painter.setClipRect(QRect(QPoint(0, 0), DeviceRect(*this).size()), Qt::IntersectClip);
+  m_overlay->Paint(painter);
+  painter.restore();
 }
 
 bool PictureView::CopyIntoTarget(QPainter& painter, const QRegion& exposed) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "PictureOverlay.h"
 #include "PictureSurface.h"
 #include "TObject.h"
 
@@ -22,6 +23,9 @@ class PictureView final : public QWidget, public TObject {
 
   [[nodiscard]] PictureSurface& Picture() { return m_picture; }
   [[nodiscard]] const PictureSurface& Picture() const { return m_picture; }
+  // Shown over the picture from the next painting on; nullptr for none.
+  void SetOverlay(const PictureOverlay* overlay) { m_overlay = overlay; }
+  [[nodiscard]] bool ShowsOverlay() const { return m_overlay != nullptr && m_overlay->Shows(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,9 +36,12 @@ class PictureView final : public QWidget, public TObject {
   // Puts `exposed` straight into the image the painter paints on, when that is
   // a 32-bit image the picture maps onto pixel for pixel; false otherwise.
   bool CopyIntoTarget(QPainter& painter, const QRegion& exposed);
+  void PaintPicture(QPainter& painter, const QRegion& exposed);
+  void PaintOverlay(QPainter& painter) const;
 
   PictureSurface m_picture;
   QImage m_view;
+  const PictureOverlay* m_overlay = nullptr;
 };
 
 }  // namespace huepick

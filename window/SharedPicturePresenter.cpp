@@ -128,7 +128,8 @@ void SharedPicturePresenter::Watch(QWindow* window) {
 }
 
 bool SharedPicturePresenter::Present() {
-  if (m_connection == nullptr || !m_view.isVisible()) {
+  // What is drawn over the picture comes with Qt's repaint.
+  if (m_connection == nullptr || !m_view.isVisible() || m_view.ShowsOverlay()) {
     return false;
   }
   QWindow* window = m_view.window()->windowHandle();

@@ -30,6 +30,7 @@ void SwatchPanel::SetColour(TColor colour) {
   if (value != told) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    emit ValueChanged(value);
   }
 }
 

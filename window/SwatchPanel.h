@@ -33,6 +33,10 @@ class SwatchPanel final : public QWidget {
   // The shown colour as #RRGGBB.
   [[nodiscard]] QString AccessibleValue() const;
 
+ signals:
+  // The shown colour changed, as #RRGGBB: once per change, whatever set it.
+  void ValueChanged(const QString& value);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -1,45 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "CreatedPicker.h"
 #include "ExactModel.h"
-#include "FakePlatform.h"
-#include "ScopedLastHueY.h"
-#include "SquareSamples.h"
 #include "Unit1.h"
 
 namespace huepick {
 namespace {
 
-using testing::FakePlatform;
 using testing::ModelHueRow;
 using testing::ModelSquarePixel;
 
-// A created picker on a fake window of the stored sizes.
-class PickerEventsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    main.FormCreate(&main);
-    main.FormResize(&main);
-  }
-
-  void Resize(int hueHeight, int colWidth, int colHeight) {
-    platform.hueImgSize = {41, hueHeight};
-    platform.colImgSize = {colWidth, colHeight};
-    main.FormResize(&main);
-  }
-
-  // Checks a few telling pixels of the square last painted, at `size`.
-  void ExpectSquareFor(TColor hue, ControlSize size) {
-    testing::ExpectSquareSamples(platform.colPicture, hue, size.Width, size.Height);
-  }
-
-  void ExpectSquareFor(TColor hue) { ExpectSquareFor(hue, platform.colImgSize); }
-
-  int Renders() const { return platform.colImgRepaints; }
-
-  testing::ScopedLastHueY lastHueY;
-  FakePlatform platform;
-  TMain main{platform};
-};
+using PickerEventsTest = testing::CreatedPicker;
 
 TEST_F(PickerEventsTest, StartUpShowsTheSquareForTheTopRow) {
   EXPECT_TRUE(platform.doubleBuffered);

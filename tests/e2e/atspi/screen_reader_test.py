@@ -51,6 +51,10 @@ KOREAN = [
 ]
 
 
+NAME_CHANGE = "object:property-change:accessible-name"
+DESCRIPTION_CHANGE = "object:property-change:accessible-description"
+
+
 class ScreenReader:
     """The program as a screen reader sees it, with the change events it was told of."""
 
@@ -99,9 +103,13 @@ class ScreenReader:
         source = event.source
         if source.getRole() == self.pyatspi.ROLE_FRAME:
             control = "Main"
+        elif source.parent.getRole() != self.pyatspi.ROLE_FRAME:
+            # The keys' point on the colour square, which tells what changed in its description.
+            control = CONTROLS[source.parent.getIndexInParent()] + "Point"
         else:
             control = CONTROLS[source.getIndexInParent()]
-        self.events.append((event.type, control, source.name))
+        told = source.description if event.type == DESCRIPTION_CHANGE else source.name
+        self.events.append((event.type, control, told))
 
     def pump(self):
         while self.context.iteration(False):
@@ -152,9 +160,6 @@ class ScreenReader:
         return extents.x + extents.width // 2, extents.y + dy
 
 
-NAME_CHANGE = "object:property-change:accessible-name"
-
-
 class ScreenReaderTest(unittest.TestCase):
     def setUp(self):
         self.desktop = Desktop(os.path.join(ARTIFACTS, self._testMethodName))
@@ -193,35 +198,46 @@ class ScreenReaderTest(unittest.TestCase):
                 stored = {other: reader.name_of(other) for other in others}
                 reader.press(reader.square_point(*point), button)
                 told = reader.events_until(NAME_CHANGE, control)
+                # Then the point, which holds the focus, says it.
+                told += reader.events_until(DESCRIPTION_CHANGE, "ColImgPoint")
                 shown = reader.colour_under_pointer()
                 self.assertRegex(shown, "^#[0-9A-F]{6}$")
-                label = "Foreground colour" if control == "FGColorPanel" else "Background colour"
-                self.assertEqual(told, [(NAME_CHANGE, control, f"{label} {shown}")])
+                label, said = (("Foreground colour", "Foreground") if control == "FGColorPanel"
+                               else ("Background colour", "Background"))
+                self.assertEqual(told, [(NAME_CHANGE, control, f"{label} {shown}"),
+                                        (DESCRIPTION_CHANGE, "ColImgPoint", f"{said} {shown}")])
                 self.assertEqual(reader.name_of(control), f"{label} {shown}")
                 self.assertEqual({other: reader.name_of(other) for other in others}, stored)
 
     def test_every_change_is_announced_once(self):
         reader = self.start()
         reader.press(reader.square_point(30, 40), 3)
-        reader.events_until(NAME_CHANGE, "BGColorPanel")
+        reader.events_until(DESCRIPTION_CHANGE, "ColImgPoint")
 
         # GIVEN the background swatch's colour, WHEN the same pixel is taken again, THEN
         # nothing is said of it before the next foreground pick.
         reader.press(reader.square_point(30, 40), 3)
         reader.press(reader.square_point(150, 20), 1)
-        told = reader.events_until(NAME_CHANGE, "FGColorPanel")
+        told = reader.events_until(DESCRIPTION_CHANGE, "ColImgPoint")
         self.assertEqual([(type_, control) for type_, control, _ in told],
-                         [(NAME_CHANGE, "FGColorPanel")])
+                         [(NAME_CHANGE, "FGColorPanel"), (DESCRIPTION_CHANGE, "ColImgPoint")])
 
-        # A new hue paints the square again: Label2 tells its time if it differs, once.
+        # A new hue paints the square again: Label2 tells its time if it differs, once, and
+        # the point the hue.
         before = reader.name_of("Label2")
         reader.press(reader.hue_bar_point(128), 1)
+        told = reader.events_until(DESCRIPTION_CHANGE, "ColImgPoint")
         reader.press(reader.square_point(150, 20), 1)
-        told = reader.events_until(NAME_CHANGE, "FGColorPanel")
+        told += reader.events_until(DESCRIPTION_CHANGE, "ColImgPoint")
         after = reader.name_of("Label2")
         self.assertRegex(after, "^Render time [0-9]+ ms$")
         expected = [(NAME_CHANGE, "Label2", after)] if after != before else []
-        expected.append((NAME_CHANGE, "FGColorPanel", reader.name_of("FGColorPanel")))
+        self.assertRegex(told[len(expected)][2], "^Hue 128 #[0-9A-F]{6}$")
+        foreground = reader.name_of("FGColorPanel")
+        expected += [(DESCRIPTION_CHANGE, "ColImgPoint", told[len(expected)][2]),
+                     (NAME_CHANGE, "FGColorPanel", foreground),
+                     (DESCRIPTION_CHANGE, "ColImgPoint",
+                      foreground.replace("Foreground colour", "Foreground"))]
         self.assertEqual(told, expected)
 
 

@@ -1,3 +1,8 @@
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -118,6 +123,50 @@ TEST_P(ScaledPickerTest, PressOnTheSquareSetsTheSwatchToThePixelShown) {
         SwatchFace(left, ModelSquarePixel(hue, column, square.width, at, square.height)));
     ASSERT_TRUE(Shows(expected));
   }
+}
+
+// The keys step device rows and pixels, and the point's ring keeps its size
+// on the screen: round(2 x scale) device pixels of gap, round(scale) thick.
+TEST_P(ScaledPickerTest, KeysStepDevicePixelsAndTheRingFollowsTheScale) {
+  ParkPointer();
+  const auto tap = [this](KeySym key, int times) {
+    for (int time = 0; time < times; ++time) {
+      Keys().Press(key);
+      Keys().Release(key);
+    }
+  };
+  tap(XK_Next, 3);
+  tap(XK_Right, 9);
+  tap(XK_Down, 4);
+  tap(XK_Return, 1);
+  const TColor hue = ModelHueRow(3, HueImg().height);
+  const Rect square = ColImg();
+  const Point point{9, 4};
+  std::vector<ExpectedPicture> expected = DevicePictures(hue);
+  ExpectedPicture& shown = expected.back();
+  const TColor under = shown.At(point.x, point.y);
+  const TColor ring = 299 * RedOf(under) + 587 * GreenOf(under) + 114 * BlueOf(under) >= 1000 * 128
+                          ? clBlack
+                          : clWhite;
+  const auto scaled = [](double logical) {
+    return std::max(
+        1, static_cast<int>(std::lround(logical * Scale().numerator / Scale().denominator)));
+  };
+  const int inner = scaled(2) + 1;
+  const int outer = inner + scaled(1) - 1;
+  for (int y = 0; y < square.height; ++y) {
+    for (int x = 0; x < square.width; ++x) {
+      const int distance = std::max(std::abs(x - point.x), std::abs(y - point.y));
+      if (distance >= inner && distance <= outer) {
+        shown.pixels[static_cast<std::size_t>(y) * square.width + x] = ring;
+      }
+    }
+  }
+  expected.push_back(
+      SwatchFace(true, ModelSquarePixel(hue, point.x, square.width, point.y, square.height)));
+  EXPECT_TRUE(Shows(expected));
+  tap(XK_Escape, 1);
+  EXPECT_TRUE(Shows(DevicePictures(hue)));
 }
 
 TEST_P(ScaledPickerTest, ResizePaintsBothPicturesAtTheNewDeviceSize) {
