@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # The front door: each target installs the Debian packages it needs that are
 # missing, configures, builds and does its job. deps/build*.txt is what building
 # and running the program needs, deps/test*.txt what the tests add and
@@ -118,6 +122,13 @@ format:
 format-check:
 	scripts/install-deps.sh deps/test-lint.txt
 	clang-format --dry-run --Werror $(SOURCES)
+
+# Every file's copyright and licence, checked against the REUSE specification:
+# a header in the file, or .reuse/dep5 where none can go; the texts in LICENSES/.
+.PHONY: reuse-lint
+reuse-lint:
+	scripts/install-deps.sh deps/test-lint.txt
+	reuse lint
 
 # clang-tidy over our own sources with the checks in .clang-tidy; any finding fails.
 tidy: deps-test

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // make bench: every benchmark on the console, then the painter against the
 // best write floor of the same run.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "StreamFill.cpp"
 #include "StreamFill.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross-building for arm64 with Debian's cross compiler, against the arm64
 # libraries of Debian's multiarch packages (/usr/lib/aarch64-linux-gnu).
 # Test programs run under qemu-user; QEMU_CPU in the environment picks the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // The colour square kernel, compiled once per instruction set Highway targets
 // and chosen at run time.
 

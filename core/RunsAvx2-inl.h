@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // The run fill of the colour square kernel, written by hand for AVX2: with
 // the Highway form of it, whole squares took about 1.3 times as long for a
 // maximised 4K window and 1.9 times for 1024 x 1024, the sizes that count

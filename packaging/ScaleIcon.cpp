@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the program's icon enlarged by a whole factor, each source pixel becoming a square
 // block, so that every size in the icon theme shows the same pixel drawing, never a blurred one.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails when a CTest name in the given build directories appears twice, carries no suite
 # prefix (Core., Window., X11., Wayland., Random., AtSpi., Packaging.), or belongs to a
 # parameterised test without a name generator (its name ends in a bare index or carries a

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages named in the given lists that are not yet installed.
 # Lines starting with '#' are comments. Does nothing when every package is there.
 # A name such as libhwy-dev:arm64 asks for another architecture's build, which is

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # `make test` on Debian 13 (trixie), from a clean clone of HEAD, on a host of another
 # release. The root is made once from Debian's packages with mmdebstrap and kept in
 # $HUEPICK_CACHE/debian13/root with every package that deps/build*.txt, deps/test*.txt

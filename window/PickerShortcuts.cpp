@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "PickerShortcuts.h"
 
 #include <functional>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // make bench-display: how long a hue move takes from the pointer to the
 // screen, and what it costs the program and the X server, at the size the
 // window starts with and maximised on a 4K screen, beside the painter alone.

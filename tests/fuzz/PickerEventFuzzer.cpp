@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // Drives the picker with any sequence of the events a window can deliver and
 // checks every step against PickerModel. Any difference aborts, so libFuzzer
 // and the corpus replay both report it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs the fuzz target once on each input named, a file or every file of a
 // corpus directory, as an ordinary test with any compiler. A failing input
 // aborts the run.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 """Writes the hand-made seeds of the fuzz corpus, one file per story.
 
 The byte format is the one EventReader and PickerEventFuzzer read: a limits

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // The icon theme gets the program's 32 x 32 drawing at several sizes; each must be that drawing
 // with every pixel grown into a square block, neither smoothed nor shifted by a pixel.
 #include <QImage>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package afresh into OUT_DIR, the way `make package` does, for the tests that
 # install it.
 #   build-package.sh CPACK_CONFIG OUT_DIR

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # The desktop entry, the metainfo, the man page, the changelog and the build must tell the same story: one id,
 # one version, one program name, and a screenshot that the repository really has.
 #   check-metadata.sh SOURCE_DIR APP_ID VERSION PROGRAM

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Unpacks the Debian package into a scratch root and checks what an installation would get:
 # control fields with the shared-library dependencies, files under /usr owned by root, a program
 # without a run path, an entry and metainfo that validate as installed, and the entry's icon at

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a checker and fails when it fails or prints anything: desktop-file-validate and troff
 # report warnings without changing their exit status.
 #   expect-silent.sh [--ignore-stdout] COMMAND [ARG...]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # Unpacks the Debian package into a scratch root, starts the installed program on its own Xvfb
 # server and waits, within a bound, for its window under the expected caption. The window's class
 # must be the one the desktop entry announces, or desktops cannot tie the two together.

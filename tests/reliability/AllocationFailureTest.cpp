@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // Growing a picture past the memory the process may have, with the real
 // allocator: a child process runs under an address-space limit.
 

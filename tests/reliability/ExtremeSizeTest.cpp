@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // The painters at the edges of what a window can ask for: bars under six
 // rows, sides of 32767 pixels, and sizes past the largest picture. Under
 // `make sanitize` these also prove the arithmetic free of overflow.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real window, grown past the memory the process may have: a child
 // process under an address-space limit shows the program's error report and
 // carries on.

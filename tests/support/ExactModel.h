@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // An independent model of the two pictures in exact integer arithmetic: no

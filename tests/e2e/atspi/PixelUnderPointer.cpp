@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // Prints the colour that the screen shows under the core pointer as #RRGGBB: what the
 // user sees where they pressed. The X server named by DISPLAY.
 #include <X11/Xlib.h>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 """A desktop of the program's own for reading it as a screen reader does: an Xvfb
 server, a private session bus, the accessibility bus of at-spi2-core with the
 screen reader flag set, and the program. Every process runs in one process

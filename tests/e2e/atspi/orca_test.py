@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 """What Orca, the screen reader, says of the program: its speech as Orca logs it, with Orca
 running on the program's own X server, session bus and accessibility bus, speaking through
 speech-dispatcher to a silent output. Input is real: XTEST keys and pointer clicks (xdotool)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 """What a screen reader gets from the program over the AT-SPI bus: the names and roles
 of the window and its controls in the user's language, the swatches' colours and the
 render time, and one announcement per change. Read through pyatspi, as Orca reads it,

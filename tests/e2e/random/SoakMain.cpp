@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // A long random run: `huepick_e2e_soak [SECONDS [SEED]]`. One program takes
 // random steps until the time is up; it reports the program's resident
 // memory at the start and the end, and its exit code once its window is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
 // The tests' pointer on sway: a virtual pointer device that moves and presses
 // as a mouse would. It takes one command per line on descriptor 3 and answers
 // "ok" on the same descriptor once the compositor has handled the command:
