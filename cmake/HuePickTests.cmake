@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The HuePick developers
+#
+# SPDX-License-Identifier: MIT
+
 # How every test is registered with CTest: named <Suite>.<Test> after the
 # suite it belongs to, and bounded by a TIMEOUT, so that `ctest -R '^Core\.'`
 # picks one suite and a hang fails its test instead of stalling the run.
