@@ -12,11 +12,13 @@
 namespace huepick::wayland {
 namespace {
 
-// Where a pointer's image may lie around its hot spot, in logical pixels:
-// the arrow reaches 2 up and left and 12 right, 18 down; sway's resize
-// arrows at the frame are centred on it. Narrower than the hue bar, so that
-// a column of the bar always shows.
-constexpr Rect kPointerImage{-16, -16, 40, 40};
+// Where a pointer's image may lie around its hot spot, in logical pixels,
+// shadows included. Over the window it is the program's arrow, which reaches
+// 2 up and left, 12 right and 18 down, narrower than the hue bar, so that a
+// column of the bar always shows; off it, sway's resize arrows at the frame,
+// 32 pixels square around the hot spot.
+constexpr Rect kArrowImage{-4, -4, 24, 28};
+constexpr Rect kFrameCursorImage{-20, -20, 40, 40};
 
 [[noreturn]] void Unsupported(const std::string& what) {
   throw std::logic_error("the Wayland display offers no " + what);
@@ -85,10 +87,11 @@ std::optional<Rect> WaylandPickerDisplay::PointerImage() {
     return std::nullopt;
   }
   const Rect client = ClientArea();
+  const Rect image = client.Contains(pointer) ? kArrowImage : kFrameCursorImage;
   const int scale = m_session->Scale();
-  return Rect{(pointer.x - client.left + kPointerImage.left) * scale,
-              (pointer.y - client.top + kPointerImage.top) * scale, kPointerImage.width * scale,
-              kPointerImage.height * scale};
+  return Rect{(pointer.x - client.left + image.left) * scale,
+              (pointer.y - client.top + image.top) * scale, image.width * scale,
+              image.height * scale};
 }
 
 std::string WaylandPickerDisplay::ReadClipboard() { Unsupported("clipboard"); }
