@@ -2,11 +2,17 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include <optional>
+
 #include "Application.h"
 #include "MainWindow.h"
+#include "PlatformStartReport.h"
 
 int main(int argc, char** argv) {
+  // Without a display the program ends here, with one line on stderr.
+  std::optional<huepick::PlatformStartReport> start(std::in_place);
   huepick::Application application(argc, argv);
+  start.reset();
   int code = 0;
   {
     // Constructing the window loads its description and raises OnCreate.

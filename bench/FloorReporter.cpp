@@ -24,6 +24,17 @@ double Milliseconds(const benchmark::BenchmarkReporter::Run& run) {
   return seconds * 1e3;
 }
 
+// Google Benchmark 1.8 (Debian 13 has 1.9) tells a run that did not measure by
+// `skipped`; 1.7 (Debian 12) by `error_occurred`.
+template <typename Run>
+bool Measured(const Run& run) {
+  if constexpr (requires { run.skipped; }) {
+    return !static_cast<bool>(run.skipped);
+  } else {
+    return !run.error_occurred;
+  }
+}
+
 bool IsFigure(const benchmark::BenchmarkReporter::Run& run) {
   return run.run_type == benchmark::BenchmarkReporter::Run::RT_Iteration
              ? run.repetitions <= 1
@@ -39,7 +50,7 @@ void FloorReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);
   for (const Run& run : reports) {
     const std::string& name = run.run_name.function_name;
-    if (!run.error_occurred && IsFigure(run) &&
+    if (Measured(run) && IsFigure(run) &&
         (name == kPainter || name == kMemset || name == kStreamFill)) {
       if (name == kPainter) {
         m_sizes.push_back(run.run_name.args);

@@ -12,6 +12,10 @@
 
 #include "AccessibleFactory.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace huepick {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -36,13 +40,21 @@ void Application::UseLanguageOf(const QLocale& locale) {
 }
 
 int Application::Finish(int code) const {
-  // Qt 6.4's Wayland client reads the display with two event threads that
-  // share libwayland's read lock. Tearing down the application stops one,
-  // which can leave holding a prepared read; the other, woken by the last
-  // events of the closed window, then waits in wl_display_read_events for
-  // that reader forever, and the teardown waits for it. Nothing of ours is
-  // left by now, so the process ends here, without that teardown.
+  // qtwayland's client reads the display with two event threads that share
+  // libwayland's read lock: one for the main queue, whose reads the main
+  // thread prepares, and one for frame callbacks. Stopping the first between
+  // a prepared read and its poll leaves that read standing. The second, woken
+  // by the closed window's last events, then waits in wl_display_read_events
+  // for that reader forever, and the teardown waits for the second. Qt 6.4.2
+  // and 6.8.2 both hang so (6.8.2 at the 13th of 50 closes in a row), and the
+  // event threads are unchanged from qtwayland 6.4 to its development branch,
+  // so on Wayland the process ends here, on every Qt, without that teardown.
+  // Nothing of ours is left by now.
   if (platformName().startsWith(QStringLiteral("wayland"))) {
+#ifdef __SANITIZE_ADDRESS__
+    // The check the skipped exit would have made.
+    __lsan_do_recoverable_leak_check();
+#endif
     std::fflush(nullptr);
     std::_Exit(code);
   }

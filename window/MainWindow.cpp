@@ -15,6 +15,7 @@
 #include "PickerShortcuts.h"
 #include "StoredSettings.h"
 #include "SwatchPanel.h"
+#include "WholeDeviceSizeKeeper.h"
 #include "ui_MainWindow.h"
 
 namespace huepick {
@@ -31,6 +32,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_platform.ShareColImg();
   SetUpForm();
   BindEvents();
+  new WholeDeviceSizeKeeper(*this);
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   new MinimumSizeKeeper(*this);
   if (afterLoad) {

@@ -26,8 +26,6 @@ int DevicePixels(qreal logical, qreal ratio) {
 
 PointMarker::PointMarker(PictureView& square) : m_square(square) { m_square.SetOverlay(this); }
 
-PointMarker::~PointMarker() { m_square.SetOverlay(nullptr); }
-
 std::vector<QRect> PointMarker::Ring(QPoint devicePixel, qreal ratio) {
   const int inner = DevicePixels(kGap, ratio) + 1;
   const int outer = inner + DevicePixels(kThickness, ratio) - 1;

@@ -21,13 +21,11 @@ namespace huepick {
 // stands out more from the colour at the point. Its gap and its thickness
 // follow the scale, so it looks the same size on every desktop. It is drawn
 // over the square; the pixel at the point and every pixel off the ring show
-// the picture as it is.
+// the picture as it is. It is owned by what the square owns, so it goes
+// with the square and never before it.
 class PointMarker final : public PictureOverlay {
  public:
   explicit PointMarker(PictureView& square);
-  ~PointMarker() override;
-  PointMarker(const PointMarker&) = delete;
-  PointMarker& operator=(const PointMarker&) = delete;
 
   // At `devicePixel` of the square; repaints where it was and where it is.
   void Show(QPoint devicePixel);

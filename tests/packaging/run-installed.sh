@@ -88,6 +88,9 @@ visible=--onlyvisible
 window=''
 until [ -n "$window" ]; do
   program_alive
+  # Openbox can leave a window mapped while it starts unmanaged until the next event reaches
+  # it; a property change on the root window is one.
+  [ "$rule" = alone ] || xprop -root -f _HUEPICK_WAKE 32c -set _HUEPICK_WAKE "$SECONDS"
   seconds_left || fail "no window captioned '$caption' within ${deadline_seconds}s"
   window=$(xdotool search --all $visible --pid "$program_pid" --name "^$caption\$" 2>/dev/null |
     head -n 1)

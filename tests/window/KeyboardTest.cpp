@@ -70,7 +70,7 @@ class KeyboardTest final : public QObject {
   void init() {
     m_shown = std::make_unique<ShownWindow>();
     QVERIFY(m_shown->Show());
-    QApplication::setActiveWindow(m_shown->window.get());
+    m_shown->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_shown->window.get()));
   }
 

@@ -41,4 +41,6 @@ struct DeviceScale {
   }
 };
 
+inline constexpr DeviceScale kUnscaled{"Scale100", "1", 1, 1};
+
 }  // namespace huepick::e2e

@@ -27,7 +27,7 @@ constexpr Size kLayout{1920, 1440};
 
 RunSettings SuiteSettings() {
   return {[](const std::string& dir) {
-            return std::make_unique<wayland::WaylandPickerDisplay>(dir, 1, kLayout);
+            return std::make_unique<wayland::WaylandPickerDisplay>(dir, e2e::kUnscaled, kLayout);
           },
           5, kOnSway};
 }

@@ -20,7 +20,7 @@ void PickerTest::SetUp() { m_display = Start(ArtifactDirOfCurrentTest(ArtifactRo
 
 void PickerTest::TearDown() {
   if (m_display) {
-    EXPECT_EQ(Desktop().ProgramOutput(), "") << "the program's output";
+    EXPECT_EQ(Unexpected(Desktop().ProgramOutput()), "") << "the program's output";
   }
 }
 
@@ -33,7 +33,7 @@ void StartedPickerTest::SetUp() {
   // Input sent before the first picture is on the screen could reach a
   // window that is not placed yet.
   ParkPointer();
-  ASSERT_TRUE(ClientSizeBecomes(kDesignClientSize));
+  ASSERT_TRUE(ClientSizeBecomes(StartClientSize()));
   ASSERT_TRUE(Shows(AwaitedAtStart()));
 }
 

@@ -25,6 +25,8 @@ class PickerTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // What of the program's output on stderr is a fault; all of it unless a test knows better.
+  [[nodiscard]] virtual std::string Unexpected(std::string output) const { return output; }
 
   // By default the suite's own display (StartDisplay.h).
   virtual std::unique_ptr<PickerDisplay> Start(const std::string& artifactDir);
@@ -96,6 +98,8 @@ class StartedPickerTest : public PickerTest {
   [[nodiscard]] virtual std::vector<ExpectedPicture> AwaitedAtStart() const {
     return StartUpPictures();
   }
+  // The client area's logical size once the window is up.
+  [[nodiscard]] virtual Size StartClientSize() const { return kDesignClientSize; }
 };
 
 }  // namespace huepick::e2e

@@ -13,7 +13,7 @@ using e2e::DeviceScale;
 using huepick::testing::ModelHueRow;
 using huepick::testing::ModelSquarePixel;
 
-constexpr DeviceScale kDouble{"Two", "2", 2, 1};
+constexpr DeviceScale kDouble{"Scale200", "2", 2, 1};
 constexpr TColor kRed = MakeColour(255, 0, 0);
 
 // The program on an output of two device pixels to a logical one, where the
@@ -22,7 +22,7 @@ constexpr TColor kRed = MakeColour(255, 0, 0);
 // the pointer reaches every one of them.
 class ScaledTest : public WaylandPickerTest {
  protected:
-  [[nodiscard]] int OutputScale() const override { return kDouble.numerator; }
+  [[nodiscard]] const DeviceScale& OutputScale() const override { return kDouble; }
   [[nodiscard]] std::vector<ExpectedPicture> AwaitedAtStart() const override {
     std::vector<ExpectedPicture> pictures = DevicePictures(kRed);
     pictures.push_back(ExpectedPicture::Filled(
@@ -41,7 +41,7 @@ class ScaledTest : public WaylandPickerTest {
   // A press of the left button on the device pixel (x, y) of a control.
   void PressOn(Rect control, int x, int y) {
     const Rect client = Client();
-    const Point pixel = Point{client.left * 2, client.top * 2} + control.At(x, y);
+    const Point pixel = kDouble.Device(client).TopLeft() + control.At(x, y);
     Mouse().MoveToDevice(pixel);
     Mouse().Press(Button::Left);
     Mouse().Release(Button::Left);

@@ -9,7 +9,7 @@ namespace huepick::wayland {
 void WaylandPickerTest::StartProgram(const std::string& logName) {
   Session().StartProgram(logName);
   ParkPointer();
-  ASSERT_TRUE(ClientSizeBecomes(e2e::kDesignClientSize));
+  ASSERT_TRUE(ClientSizeBecomes(StartClientSize()));
   ASSERT_TRUE(Shows(AwaitedAtStart()));
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "DeviceScale.h"
 #include "PickerTest.h"
 #include "WaylandPickerDisplay.h"
 
@@ -24,7 +25,7 @@ class WaylandPickerTest : public e2e::StartedPickerTest {
     return std::make_unique<WaylandPickerDisplay>(artifactDir, OutputScale());
   }
   // Device pixels to a logical one on the session's output.
-  [[nodiscard]] virtual int OutputScale() const { return 1; }
+  [[nodiscard]] virtual const e2e::DeviceScale& OutputScale() const { return e2e::kUnscaled; }
 
   WaylandSession& Session() { return static_cast<WaylandPickerDisplay&>(Desktop()).Session(); }
   VirtualPointer& Mouse() { return Session().Mouse(); }

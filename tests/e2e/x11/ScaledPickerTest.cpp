@@ -175,9 +175,10 @@ TEST_P(ScaledPickerTest, KeysStepDevicePixelsAndTheRingFollowsTheScale) {
 
 TEST_P(ScaledPickerTest, ResizePaintsBothPicturesAtTheNewDeviceSize) {
   ASSERT_TRUE(PressOnBarRow(20, 151));
-  // Qt asks for sides in steps of its scale rounded (2 at 1.5), so even ones.
-  const Size larger{Scale().Device(kDesignClientSize.width + 101) & ~1,
-                    Scale().Device(kDesignClientSize.height + 77) & ~1};
+  // Qt asks for sides in steps of its scale rounded (2 at 1.5), from a base
+  // that differs between Qt versions.
+  const Size larger = Window().OnResizeSteps(
+      Scale().Device(Size{kDesignClientSize.width + 101, kDesignClientSize.height + 77}));
   Window().RequestClientSize(larger);
   ASSERT_TRUE(ClientSizeBecomes(larger));
   EXPECT_TRUE(Shows(DevicePictures(ModelHueRow(151, HueImg().height))));

@@ -14,17 +14,26 @@ namespace huepick::wayland {
 
 ClientImage GrimCapture(const UnprivilegedUser& user,
                         const std::map<std::string, std::string>& environment,
-                        const PrivateDirectory& directory, Rect area, int scale) {
+                        const PrivateDirectory& directory, Rect area,
+                        const e2e::DeviceScale& scale) {
   if (area.width <= 0 || area.height <= 0) {
     return {};
   }
+  // grim takes the rectangle in logical pixels and would resample one whose
+  // corners lie inside device pixels, so it reads one on whole device pixels
+  // around `area`, and the device pixels of `area` are cut out of that.
+  const int step = scale.denominator;
+  const int left = area.left / step * step;
+  const int top = area.top / step * step;
+  const Rect aligned{left, top, (area.left + area.width - left + step - 1) / step * step,
+                     (area.top + area.height - top + step - 1) / step * step};
   const std::string path = directory.File("shot.ppm");
   std::ostringstream geometry;
-  geometry << area.left << "," << area.top << " " << area.width << "x" << area.height;
-  const Rect device{area.left * scale, area.top * scale, area.width * scale, area.height * scale};
+  geometry << aligned.left << "," << aligned.top << " " << aligned.width << "x" << aligned.height;
+  const Rect device = scale.Device(aligned);
   const e2e::Completed grim = e2e::RunToCompletion(
       {user.Command(environment,
-                    {"grim", "-t", "ppm", "-s", std::to_string(scale), "-g", geometry.str(), path}),
+                    {"grim", "-t", "ppm", "-s", scale.text, "-g", geometry.str(), path}),
        {},
        directory.File("grim.log")},
       e2e::kDefaultWait);
@@ -46,11 +55,16 @@ ClientImage GrimCapture(const UnprivilegedUser& user,
     throw std::runtime_error("grim wrote no " + std::to_string(device.width) + " x " +
                              std::to_string(device.height) + " picture to " + path);
   }
-  ClientImage shot{device.Extent(), {}};
-  shot.pixels.reserve(size);
+  const Rect wanted = scale.Device(area);
+  ClientImage shot{wanted.Extent(), {}};
+  shot.pixels.reserve(static_cast<std::size_t>(wanted.width) * wanted.height);
   const auto* rgb = reinterpret_cast<const unsigned char*>(ppm.data() + pixelsStart);
-  for (std::size_t i = 0; i < size; ++i) {
-    shot.pixels.push_back(MakeColour(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]));
+  for (int y = wanted.top; y < wanted.top + wanted.height; ++y) {
+    for (int x = wanted.left; x < wanted.left + wanted.width; ++x) {
+      const std::size_t i =
+          static_cast<std::size_t>(y - device.top) * device.width + (x - device.left);
+      shot.pixels.push_back(MakeColour(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]));
+    }
   }
   return shot;
 }

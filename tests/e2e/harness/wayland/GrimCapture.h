@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ClientImage.h"
+#include "DeviceScale.h"
 #include "Geometry.h"
 #include "PrivateDirectory.h"
 #include "UnprivilegedUser.h"
@@ -18,11 +19,13 @@ using e2e::ClientImage;
 using e2e::Rect;
 
 // What the compositor shows in one rectangle of the layout, in device pixels
-// (`scale` to a logical one), as grim reads it back through the screencopy
+// (`scale` to a logical one, the rectangle's edges rounded as Qt rounds them),
+// as grim reads it back through the screencopy
 // protocol: the composed output, so a surface that is not opaque shows the
 // desktop through it.
 ClientImage GrimCapture(const UnprivilegedUser& user,
                         const std::map<std::string, std::string>& environment,
-                        const PrivateDirectory& directory, Rect area, int scale);
+                        const PrivateDirectory& directory, Rect area,
+                        const e2e::DeviceScale& scale);
 
 }  // namespace huepick::wayland

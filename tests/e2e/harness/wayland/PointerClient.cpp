@@ -5,7 +5,7 @@
 // The tests' pointer on sway: a virtual pointer device that moves and presses
 // as a mouse would. It takes one command per line on descriptor 3 and answers
 // "ok" on the same descriptor once the compositor has handled the command:
-//   move X Y      the pointer to (X, Y) of the output layout
+//   move X Y      the pointer to the pixel (X, Y) of the output layout
 //   press CODE    a button, by its Linux event code (BTN_LEFT is 272)
 //   release CODE
 // Arguments: the width and height of the output layout.
@@ -59,7 +59,12 @@ bool Apply(zwlr_virtual_pointer_v1* pointer, const std::string& line, unsigned w
   unsigned y = 0;
   unsigned code = 0;
   if (std::sscanf(line.c_str(), "move %u %u", &x, &y) == 2) {
-    zwlr_virtual_pointer_v1_motion_absolute(pointer, NowMilliseconds(), x, y, width, height);
+    // To the pixel's centre: the compositor works the position out as x / width
+    // times its own width in floating point, which can fall just short of x, and
+    // then hands it on in 1/256ths without rounding, so aimed at its corner the
+    // pointer can land in the pixel before.
+    zwlr_virtual_pointer_v1_motion_absolute(pointer, NowMilliseconds(), 2 * x + 1, 2 * y + 1,
+                                            2 * width, 2 * height);
   } else if (std::sscanf(line.c_str(), "press %u", &code) == 1) {
     zwlr_virtual_pointer_v1_button(pointer, NowMilliseconds(), code,
                                    WL_POINTER_BUTTON_STATE_PRESSED);

@@ -36,11 +36,12 @@ std::string HexColour(TColor colour) {
   return text;
 }
 
-std::string Configuration(TColor desktop, int scale, Size layout) {
+std::string Configuration(TColor desktop, const e2e::DeviceScale& scale, Size layout) {
   std::ostringstream config;
   config << "xwayland disable\n"
-         << "output HEADLESS-1 resolution " << layout.width * scale << "x" << layout.height * scale
-         << " position 0 0 scale " << scale << " bg " << HexColour(desktop) << " solid_color\n"
+         << "output HEADLESS-1 resolution " << scale.Device(layout.width) << "x"
+         << scale.Device(layout.height) << " position 0 0 scale " << scale.text << " bg "
+         << HexColour(desktop) << " solid_color\n"
          << "focus_follows_mouse no\n"
          << "for_window [app_id=\".*\"] floating enable\n";
   return config.str();
@@ -73,7 +74,8 @@ QJsonDocument Parse(const Completed& reply) {
 }  // namespace
 
 Sway::Sway(const UnprivilegedUser& user, const PrivateDirectory& directory,
-           const std::string& artifactDir, TColor desktop, int scale, Size layout)
+           const std::string& artifactDir, TColor desktop, const e2e::DeviceScale& scale,
+           Size layout)
     : m_user(user), m_directory(directory), m_artifactDir(artifactDir), m_scale(scale) {
   const std::string config = directory.Write("sway.conf", Configuration(desktop, scale, layout));
   std::map<std::string, std::string> environment = {{"HOME", directory.Path()},
@@ -172,5 +174,10 @@ bool Sway::RequestClientSize(const View& view, Size client) const {
 }
 
 bool Sway::PlaceAtCorner(const View& view) const { return CommandView(view, kPlaceAtCorner); }
+
+bool Sway::PlaceAt(const View& view, Point corner) const {
+  return CommandView(view, "move absolute position " + std::to_string(corner.x) + " px " +
+                               std::to_string(corner.y) + " px");
+}
 
 }  // namespace huepick::wayland

@@ -11,6 +11,7 @@
 
 #include "ChildProcess.h"
 #include "Command.h"
+#include "DeviceScale.h"
 #include "Geometry.h"
 #include "PrivateDirectory.h"
 #include "TColor.h"
@@ -40,12 +41,12 @@ class Sway {
 
   // An output of `layout` logical pixels, `scale` device pixels to a logical one.
   Sway(const UnprivilegedUser& user, const PrivateDirectory& directory,
-       const std::string& artifactDir, TColor desktop, int scale, Size layout);
+       const std::string& artifactDir, TColor desktop, const e2e::DeviceScale& scale, Size layout);
 
   // The environment a client of this compositor runs in.
   [[nodiscard]] std::map<std::string, std::string> ClientEnvironment() const;
   [[nodiscard]] Size Layout() const { return m_layout; }
-  [[nodiscard]] int Scale() const { return m_scale; }
+  [[nodiscard]] const e2e::DeviceScale& Scale() const { return m_scale; }
   [[nodiscard]] bool IsRunning() { return !m_process->Poll().has_value(); }
 
   // The managed window with this app id, if there is one.
@@ -57,6 +58,8 @@ class Sway {
   bool RequestClientSize(const View& view, Size client) const;
   // Moves the window's corner to a place of whole pixels.
   bool PlaceAtCorner(const View& view) const;
+  // Moves the window's outer corner, its frame's, to `corner` of the layout.
+  bool PlaceAt(const View& view, Point corner) const;
 
  private:
   [[nodiscard]] Completed Message(const std::vector<std::string>& arguments) const;
@@ -68,7 +71,7 @@ class Sway {
   std::unique_ptr<e2e::ChildProcess> m_process;
   std::string m_waylandDisplay;
   Size m_layout;
-  int m_scale;
+  e2e::DeviceScale m_scale;
 };
 
 }  // namespace huepick::wayland

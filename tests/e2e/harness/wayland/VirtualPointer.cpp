@@ -37,8 +37,8 @@ int Code(Button button) {
 
 VirtualPointer::VirtualPointer(const UnprivilegedUser& user,
                                const std::map<std::string, std::string>& environment,
-                               const std::string& client, Size layout, int scale,
-                               const std::string& logPath)
+                               const std::string& client, Size layout,
+                               const e2e::DeviceScale& scale, const std::string& logPath)
     : m_scale(scale) {
   int sockets[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
@@ -46,8 +46,10 @@ VirtualPointer::VirtualPointer(const UnprivilegedUser& user,
   }
   m_socket = sockets[0];
   ChildProcess::Options options;
-  options.argv = user.Command(environment, {client, std::to_string(layout.width * scale),
-                                            std::to_string(layout.height * scale)});
+  // Positions go in steps of 1 / (2 x numerator) logical pixel, which hit
+  // whole logical pixels and the centres of device pixels alike.
+  options.argv = user.Command(environment, {client, std::to_string(layout.width * StepsPerPixel()),
+                                            std::to_string(layout.height * StepsPerPixel())});
   options.logPath = logPath;
   options.passFd = sockets[1];
   options.passFdAs = 3;
@@ -72,12 +74,17 @@ VirtualPointer::~VirtualPointer() {
 }
 
 void VirtualPointer::MoveTo(Point layout) {
-  MoveToDevice({layout.x * m_scale, layout.y * m_scale});
+  MoveToSteps(layout.x * StepsPerPixel(), layout.y * StepsPerPixel());
 }
 
 void VirtualPointer::MoveToDevice(Point device) {
-  Send("move " + std::to_string(device.x) + " " + std::to_string(device.y));
-  m_position = {device.x / m_scale, device.y / m_scale};
+  // A device pixel is denominator / numerator logical pixels wide.
+  MoveToSteps((2 * device.x + 1) * m_scale.denominator, (2 * device.y + 1) * m_scale.denominator);
+}
+
+void VirtualPointer::MoveToSteps(int x, int y) {
+  Send("move " + std::to_string(x) + " " + std::to_string(y));
+  m_position = {x / StepsPerPixel(), y / StepsPerPixel()};
 }
 
 void VirtualPointer::Press(Button button) { Send("press " + std::to_string(Code(button))); }

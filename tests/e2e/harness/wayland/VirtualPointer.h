@@ -9,6 +9,7 @@
 
 #include "Button.h"
 #include "ChildProcess.h"
+#include "DeviceScale.h"
 #include "Geometry.h"
 #include "UnprivilegedUser.h"
 
@@ -27,13 +28,15 @@ class VirtualPointer {
  public:
   VirtualPointer(const UnprivilegedUser& user,
                  const std::map<std::string, std::string>& environment, const std::string& client,
-                 Size layout, int scale, const std::string& logPath);
+                 Size layout, const e2e::DeviceScale& scale, const std::string& logPath);
   VirtualPointer(const VirtualPointer&) = delete;
   VirtualPointer& operator=(const VirtualPointer&) = delete;
   ~VirtualPointer();
 
   void MoveTo(Point layout);
-  // To a device pixel of an output of the layout's `scale`.
+  // To the centre of a device pixel of an output of the layout's `scale`:
+  // sway works a position out in floating point, which may land a hair
+  // beside it, and a centre keeps that inside the pixel.
   void MoveToDevice(Point device);
   void Press(Button button);
   void Release(Button button);
@@ -43,12 +46,14 @@ class VirtualPointer {
   [[nodiscard]] Point Position() const { return m_position; }
 
  private:
+  [[nodiscard]] int StepsPerPixel() const { return 2 * m_scale.numerator; }
+  void MoveToSteps(int x, int y);
   // Sends one command and waits for the client's answer.
   void Send(const std::string& command);
   void Expect(const std::string& answer);
 
   int m_socket = -1;
-  int m_scale;
+  e2e::DeviceScale m_scale;
   Point m_position;
   std::unique_ptr<e2e::ChildProcess> m_client;
 };

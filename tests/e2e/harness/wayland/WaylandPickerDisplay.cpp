@@ -26,7 +26,8 @@ constexpr Rect kFrameCursorImage{-20, -20, 40, 40};
 
 }  // namespace
 
-WaylandPickerDisplay::WaylandPickerDisplay(const std::string& artifactDir, int scale, Size layout)
+WaylandPickerDisplay::WaylandPickerDisplay(const std::string& artifactDir,
+                                           const e2e::DeviceScale& scale, Size layout)
     : m_session(std::make_unique<WaylandSession>(artifactDir, scale, layout)) {
   m_session->StartProgram();
   // Off the window, so that the first capture shows all of it.
@@ -87,11 +88,12 @@ std::optional<Rect> WaylandPickerDisplay::PointerImage() {
     return std::nullopt;
   }
   const Rect client = ClientArea();
-  const Rect image = client.Contains(pointer) ? kArrowImage : kFrameCursorImage;
-  const int scale = m_session->Scale();
-  return Rect{(pointer.x - client.left + image.left) * scale,
-              (pointer.y - client.top + image.top) * scale, image.width * scale,
-              image.height * scale};
+  const Rect around = client.Contains(pointer) ? kArrowImage : kFrameCursorImage;
+  const e2e::DeviceScale& scale = m_session->Scale();
+  const Rect image = scale.Device(
+      Rect{pointer.x + around.left, pointer.y + around.top, around.width, around.height});
+  const Point corner = scale.Device(client).TopLeft();
+  return Rect{image.left - corner.x, image.top - corner.y, image.width, image.height};
 }
 
 std::string WaylandPickerDisplay::ReadClipboard() { Unsupported("clipboard"); }

@@ -28,7 +28,8 @@ class WaylandPickerDisplay final : public e2e::PickerDisplay {
   static constexpr Size kLayout{1280, 720};
 
   // On an output of `layout` logical pixels, `scale` device pixels to a logical one.
-  explicit WaylandPickerDisplay(const std::string& artifactDir, int scale = 1,
+  explicit WaylandPickerDisplay(const std::string& artifactDir,
+                                const e2e::DeviceScale& scale = e2e::kUnscaled,
                                 Size layout = kLayout);
 
   // What only Wayland offers: sway and its output, and the program started again.

@@ -14,7 +14,8 @@ using e2e::ChildProcess;
 using e2e::Deadline;
 using e2e::kDefaultWait;
 
-WaylandSession::WaylandSession(const std::string& artifactDir, int scale, Size layout)
+WaylandSession::WaylandSession(const std::string& artifactDir, const e2e::DeviceScale& scale,
+                               Size layout)
     : m_artifactDir(artifactDir),
       m_user(UnprivilegedUser::ForTests(artifactDir + "/useradd.log")),
       m_directory(m_user),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "DeviceScale.h"
 #include "GrimCapture.h"
 #include "PrivateDirectory.h"
 #include "Sway.h"
@@ -28,7 +29,7 @@ class WaylandSession {
   static constexpr TColor kDesktop = MakeColour(0x30, 0x60, 0xA0);
 
   // On an output of `layout` logical pixels, `scale` device pixels to a logical one.
-  WaylandSession(const std::string& artifactDir, int scale, Size layout);
+  WaylandSession(const std::string& artifactDir, const e2e::DeviceScale& scale, Size layout);
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
   Sway& Compositor() { return m_sway; }
@@ -45,7 +46,7 @@ class WaylandSession {
 
   // What the output shows of a logical rectangle, in device pixels.
   [[nodiscard]] e2e::ClientImage Capture(Rect area) const;
-  [[nodiscard]] int Scale() const { return m_sway.Scale(); }
+  [[nodiscard]] const e2e::DeviceScale& Scale() const { return m_sway.Scale(); }
 
  private:
   std::string m_artifactDir;

@@ -101,6 +101,27 @@ std::vector<Size> TopLevelWindow::IconSizes() const {
   return sizes;
 }
 
+Size TopLevelWindow::OnResizeSteps(Size wanted) const {
+  XSizeHints hints{};
+  long supplied = 0;
+  if (XGetWMNormalHints(m_x->Get(), m_id, &hints, &supplied) == 0 ||
+      (hints.flags & PResizeInc) == 0) {
+    return wanted;
+  }
+  // Without a base size the minimum size stands in for it (ICCCM 4.1.2.3).
+  Size base{};
+  if ((hints.flags & PBaseSize) != 0) {
+    base = {hints.base_width, hints.base_height};
+  } else if ((hints.flags & PMinSize) != 0) {
+    base = {hints.min_width, hints.min_height};
+  }
+  const auto step = [](int side, int from, int increment) {
+    return increment > 1 && side > from ? from + (side - from) / increment * increment : side;
+  };
+  return {step(wanted.width, base.width, hints.width_inc),
+          step(wanted.height, base.height, hints.height_inc)};
+}
+
 void TopLevelWindow::RequestClientSize(Size size) const {
   // Gravity 0 keeps the window's own; bits 10 and 11 say width and height are given.
   const long flags = (1L << 10) | (1L << 11) | (kSourceUser << 12);

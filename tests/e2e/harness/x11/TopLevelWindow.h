@@ -45,6 +45,9 @@ class TopLevelWindow {
   // Width and height of each image in _NET_WM_ICON.
   [[nodiscard]] std::vector<Size> IconSizes() const;
 
+  // The largest client size up to `wanted` that the resize increments the window
+  // asks for in WM_NORMAL_HINTS allow, which the window manager keeps to.
+  [[nodiscard]] Size OnResizeSteps(Size wanted) const;
   void RequestClientSize(Size size) const;
   // Moves the frame's top-left corner there, as a drag by the title bar does.
   void RequestMove(Point frame) const;

@@ -4,6 +4,8 @@
 
 #include "WindowManager.h"
 
+#include <X11/Xatom.h>
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -52,6 +54,25 @@ bool ManagerRunning(XConnection& x) {
   return !self.empty() && self.front() == check.front();
 }
 
+// Openbox announces itself before it has loaded its theme and entered its
+// event loop, and a window mapped in between can stay unmanaged. It answers a
+// request for a window's frame extents from that loop only, so the answer
+// shows that it manages the windows mapped from then on. The request goes
+// again now and then, in case one sent during its start is lost.
+bool HandlesRequests(XConnection& x) {
+  const Window probe = XCreateSimpleWindow(x.Get(), x.Root(), 0, 0, 1, 1, 0, 0, 0);
+  int polls = 0;
+  const bool answered = Deadline(kDefaultWait).Await([&] {
+    if (polls++ % 20 == 0) {
+      x.SendToWindowManager(probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    }
+    return x.CardinalList(probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4;
+  });
+  XDestroyWindow(x.Get(), probe);
+  x.Sync();
+  return answered;
+}
+
 }  // namespace
 
 WindowManager::WindowManager(XConnection& x, const std::string& displayName,
@@ -76,7 +97,7 @@ WindowManager::WindowManager(XConnection& x, const std::string& displayName,
   if (!Deadline(kDefaultWait).Await([&] {
         return ManagerRunning(x) || m_process->Poll().has_value();
       }) ||
-      !ManagerRunning(x)) {
+      !ManagerRunning(x) || !HandlesRequests(x)) {
     throw std::runtime_error("openbox did not start (" + ChildProcess::Describe(m_process->Poll()) +
                              "); see " + options.logPath);
   }
