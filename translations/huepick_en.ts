@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ContrastText</name>
+    <message>
+        <source>AA (AAA for large text)</source>
+        <extracomment>The WCAG 2 levels a contrast reaches: AA for normal text, AAA for large text.</extracomment>
+        <translation>AA (AAA for large text)</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA for large text only</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>fails AA</translation>
+    </message>
+    <message>
+        <source>Contrast with foreground %1 — %2</source>
+        <extracomment>%1 is the ratio such as &quot;4.6:1&quot;, %2 the WCAG 2 levels it reaches.</extracomment>
+        <translation>Contrast with foreground %1 — %2</translation>
+    </message>
+    <message>
+        <source>Contrast with background %1 — %2</source>
+        <translation>Contrast with background %1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>HuePick</source>
@@ -72,6 +97,67 @@
     </message>
 </context>
 <context>
+    <name>huepick::Magnifier</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>Magnifier</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::PortalScreenPicker</name>
+    <message>
+        <source>Asking the desktop portal whether it can pick…</source>
+        <translation>Asking the desktop portal whether it can pick…</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs a desktop portal, and there is no session bus to reach one.</source>
+        <translation>Picking from the screen needs a desktop portal, and there is no session bus to reach one.</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs a desktop portal, and none answers.</source>
+        <translation>Picking from the screen needs a desktop portal, and none answers.</translation>
+    </message>
+    <message>
+        <source>The desktop portal cannot pick colours here: it has no Screenshot back end for this desktop.</source>
+        <translation>The desktop portal cannot pick colours here: it has no Screenshot back end for this desktop.</translation>
+    </message>
+    <message>
+        <source>The desktop portal&apos;s Screenshot version %1 cannot pick colours; that takes version %2.</source>
+        <translation>The desktop portal&apos;s Screenshot version %1 cannot pick colours; that takes version %2.</translation>
+    </message>
+    <message>
+        <source>The desktop portal refused to pick a colour: %1</source>
+        <translation>The desktop portal refused to pick a colour: %1</translation>
+    </message>
+    <message>
+        <source>The desktop portal could not pick a colour.</source>
+        <translation>The desktop portal could not pick a colour.</translation>
+    </message>
+    <message>
+        <source>The desktop portal answered without a colour.</source>
+        <translation>The desktop portal answered without a colour.</translation>
+    </message>
+    <message>
+        <source>The desktop portal answered with something other than three numbers (%1); the colour is left as it was.</source>
+        <translation>The desktop portal answered with something other than three numbers (%1); the colour is left as it was.</translation>
+    </message>
+    <message>
+        <source>The desktop portal answered with a colour of (%1, %2, %3), which is not three numbers from 0 to 1; the colour is left as it was.</source>
+        <translation>The desktop portal answered with a colour of (%1, %2, %3), which is not three numbers from 0 to 1; the colour is left as it was.</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no answer within %1 seconds; the colour is left as it was.</source>
+        <translation>The desktop portal gave no answer within %1 seconds; the colour is left as it was.</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::ScreenPick</name>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Pick from screen</translation>
+    </message>
+</context>
+<context>
     <name>huepick::SpokenChanges</name>
     <message>
         <source>Foreground %1</source>
@@ -103,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>huepick::SwatchContrast</name>
+    <message>
+        <source>Copy contrast ratio</source>
+        <translation>Copy contrast ratio</translation>
+    </message>
+</context>
+<context>
     <name>huepick::SwatchMenu</name>
     <message>
         <source>Copy %1</source>
@@ -115,6 +208,25 @@
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::X11ScreenPicker</name>
+    <message>
+        <source>There is no X server connection to pick from.</source>
+        <translation>There is no X server connection to pick from.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard; the pick could not start. Try again.</source>
+        <translation>Another program holds the pointer or the keyboard; the pick could not start. Try again.</translation>
+    </message>
+    <message>
+        <source>The X server would not tell where the pointer is.</source>
+        <translation>The X server would not tell where the pointer is.</translation>
+    </message>
+    <message>
+        <source>The X server would not give the pixel at (%1, %2).</source>
+        <translation>The X server would not give the pixel at (%1, %2).</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>ContrastText</name>
+    <message>
+        <source>AA (AAA for large text)</source>
+        <extracomment>The WCAG 2 levels a contrast reaches: AA for normal text, AAA for large text.</extracomment>
+        <translation>AA (큰 글자는 AAA)</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>큰 글자만 AA</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>AA 미달</translation>
+    </message>
+    <message>
+        <source>Contrast with foreground %1 — %2</source>
+        <extracomment>%1 is the ratio such as &quot;4.6:1&quot;, %2 the WCAG 2 levels it reaches.</extracomment>
+        <translation>전경색과의 대비 %1 — %2</translation>
+    </message>
+    <message>
+        <source>Contrast with background %1 — %2</source>
+        <translation>배경색과의 대비 %1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>HuePick</source>
@@ -72,6 +97,67 @@
     </message>
 </context>
 <context>
+    <name>huepick::Magnifier</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>돋보기</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::PortalScreenPicker</name>
+    <message>
+        <source>Asking the desktop portal whether it can pick…</source>
+        <translation>데스크톱 포털에 색을 고를 수 있는지 묻는 중…</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs a desktop portal, and there is no session bus to reach one.</source>
+        <translation>화면에서 고르려면 데스크톱 포털이 필요한데, 포털에 닿을 세션 버스가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs a desktop portal, and none answers.</source>
+        <translation>화면에서 고르려면 데스크톱 포털이 필요한데, 응답하는 포털이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The desktop portal cannot pick colours here: it has no Screenshot back end for this desktop.</source>
+        <translation>데스크톱 포털이 여기서는 색을 고를 수 없습니다: 이 데스크톱을 위한 Screenshot 백엔드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The desktop portal&apos;s Screenshot version %1 cannot pick colours; that takes version %2.</source>
+        <translation>데스크톱 포털의 Screenshot 버전 %1은(는) 색을 고를 수 없습니다; 버전 %2이(가) 필요합니다.</translation>
+    </message>
+    <message>
+        <source>The desktop portal refused to pick a colour: %1</source>
+        <translation>데스크톱 포털이 색 고르기를 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The desktop portal could not pick a colour.</source>
+        <translation>데스크톱 포털이 색을 고르지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The desktop portal answered without a colour.</source>
+        <translation>데스크톱 포털이 색 없이 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>The desktop portal answered with something other than three numbers (%1); the colour is left as it was.</source>
+        <translation>데스크톱 포털이 세 개의 숫자가 아닌 것(%1)으로 응답했습니다; 색은 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>The desktop portal answered with a colour of (%1, %2, %3), which is not three numbers from 0 to 1; the colour is left as it was.</source>
+        <translation>데스크톱 포털이 (%1, %2, %3) 색으로 응답했는데, 0에서 1 사이의 숫자 세 개가 아닙니다; 색은 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no answer within %1 seconds; the colour is left as it was.</source>
+        <translation>데스크톱 포털이 %1초 안에 응답하지 않았습니다; 색은 그대로입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::ScreenPick</name>
+    <message>
+        <source>Pick from screen</source>
+        <translation>화면에서 고르기</translation>
+    </message>
+</context>
+<context>
     <name>huepick::SpokenChanges</name>
     <message>
         <source>Foreground %1</source>
@@ -103,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>huepick::SwatchContrast</name>
+    <message>
+        <source>Copy contrast ratio</source>
+        <translation>대비율 복사</translation>
+    </message>
+</context>
+<context>
     <name>huepick::SwatchMenu</name>
     <message>
         <source>Copy %1</source>
@@ -115,6 +208,25 @@
     <message>
         <source>%1 ms</source>
         <translation>%1밀리초</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::X11ScreenPicker</name>
+    <message>
+        <source>There is no X server connection to pick from.</source>
+        <translation>고를 X 서버 연결이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard; the pick could not start. Try again.</source>
+        <translation>다른 프로그램이 포인터나 키보드를 잡고 있어 고르기를 시작하지 못했습니다. 다시 해 보십시오.</translation>
+    </message>
+    <message>
+        <source>The X server would not tell where the pointer is.</source>
+        <translation>X 서버가 포인터의 위치를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The X server would not give the pixel at (%1, %2).</source>
+        <translation>X 서버가 (%1, %2)의 픽셀을 주지 않았습니다.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,9 @@
 #include "MinimumSizeKeeper.h"
 #include "MouseEventState.h"
 #include "PickerShortcuts.h"
+#include "ScreenPick.h"
 #include "StoredSettings.h"
+#include "SwatchContrast.h"
 #include "SwatchPanel.h"
 #include "WholeDeviceSizeKeeper.h"
 #include "ui_MainWindow.h"
@@ -35,6 +37,8 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   new WholeDeviceSizeKeeper(*this);
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   new MinimumSizeKeeper(*this);
+  new SwatchContrast(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  new ScreenPick(*this, m_platform, m_errors, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }

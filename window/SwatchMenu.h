@@ -4,18 +4,21 @@
 
 #pragma once
 
+#include <QAction>
 #include <QColor>
+#include <QList>
 #include <QMenu>
 
 namespace huepick {
 
 // A swatch's context menu: its colour copied as "#RRGGBB" or as
-// "rgb(R, G, B)", the entries naming the very text they copy.
+// "rgb(R, G, B)", the entries naming the very text they copy, then the
+// swatch's own actions, each telling in its tooltip why it is disabled.
 class SwatchMenu final : public QMenu {
   Q_OBJECT
 
  public:
-  SwatchMenu(const QColor& colour, QWidget* parent);
+  SwatchMenu(const QColor& colour, const QList<QAction*>& more, QWidget* parent);
 };
 
 }  // namespace huepick

@@ -92,7 +92,7 @@ void SwatchPanel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
-  auto* menu = new SwatchMenu(ShownColour(), this);
+  auto* menu = new SwatchMenu(ShownColour(), actions(), this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

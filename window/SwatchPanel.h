@@ -17,7 +17,8 @@ namespace huepick {
 
 // A colour swatch: a 1-pixel lowered frame around an interior filled with
 // its colour. It has no caption and never takes the focus. Its shown colour
-// can be dragged out with the left button and copied from its context menu.
+// can be dragged out with the left button and copied from its context menu,
+// which also offers the actions added to the swatch.
 class SwatchPanel final : public QWidget {
   Q_OBJECT
   // The property the stored window description sets; its name is the form's.

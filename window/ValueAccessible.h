@@ -13,6 +13,7 @@ namespace huepick {
 // colour #1A2B3C" or "Render time 12 ms": Qt's AT-SPI bridge passes on no
 // text value for an image or a label, and the name is what every screen
 // reader speaks. The control raises NameChanged when that value changes.
+// Its "accessibleDetail" property, if any, follows the stored description.
 class ValueAccessible final : public QAccessibleWidget {
  public:
   ValueAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}

@@ -48,7 +48,7 @@ class AccessibilityTest final : public QObject {
       const char* english[2];
       const char* korean[2];
     };
-    // The swatches at their stored colours and Label2 after a render of 12 ms.
+    // The swatches at their stored colours, white and black, and Label2 after a render of 12 ms.
     const Row rows[] = {
         {"Main",
          QAccessible::Window,
@@ -78,13 +78,17 @@ class AccessibilityTest final : public QObject {
         {"FGColorPanel",
          QAccessible::Graphic,
          {"Foreground colour #FFFFFF",
-          "The colour last taken from the square with the left button."},
-         {"전경색 #FFFFFF", "왼쪽 버튼으로 사각형에서 마지막으로 가져온 색입니다."}},
+          "The colour last taken from the square with the left button. Contrast with background "
+          "21:1 — AAA"},
+         {"전경색 #FFFFFF",
+          "왼쪽 버튼으로 사각형에서 마지막으로 가져온 색입니다. 배경색과의 대비 21:1 — AAA"}},
         {"BGColorPanel",
          QAccessible::Graphic,
          {"Background colour #000000",
-          "The colour last taken from the square with the right button."},
-         {"배경색 #000000", "오른쪽 버튼으로 사각형에서 마지막으로 가져온 색입니다."}},
+          "The colour last taken from the square with the right button. Contrast with foreground "
+          "21:1 — AAA"},
+         {"배경색 #000000",
+          "오른쪽 버튼으로 사각형에서 마지막으로 가져온 색입니다. 전경색과의 대비 21:1 — AAA"}},
         {"HorzScrollBar",
          QAccessible::ScrollBar,
          {"Horizontal scrolling", "Shown while the window is too narrow for all of its controls."},
@@ -163,7 +167,7 @@ class AccessibilityTest final : public QObject {
                             .arg(huepick::BlueOf(picked), 2, 16, QLatin1Char('0'))
                             .toUpper();
     QCOMPARE(NameOf(shown.FGColorPanel()), QStringLiteral("Foreground colour ") + hex);
-    QCOMPARE(shown.FGColorPanel().toolTip(), hex);
+    QVERIFY(shown.FGColorPanel().toolTip().startsWith(hex + u'\n'));
 
     shown.window->Platform().SetFGColorPanelColor(huepick::MakeColour(0x12, 0x34, 0xAB));
     QCOMPARE(NameOf(shown.FGColorPanel()), QStringLiteral("Foreground colour #1234AB"));
@@ -172,7 +176,7 @@ class AccessibilityTest final : public QObject {
     shown.window->Platform().SetBGColorPanelColor(huepick::clInvalidColour);
     const QString window = shown.window->palette().color(QPalette::Window).name().toUpper();
     QCOMPARE(NameOf(shown.BGColorPanel()), QStringLiteral("Background colour ") + window);
-    QCOMPARE(shown.BGColorPanel().toolTip(), window);
+    QVERIFY(shown.BGColorPanel().toolTip().startsWith(window + u'\n'));
   }
 
   void renderTimeToldInMilliseconds() {

@@ -100,7 +100,7 @@ class ColourOutTest final : public QObject {
     QVERIFY(menu != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 2);
+    QVERIFY(actions.size() > entry);
     QCOMPARE(actions[entry]->text(), entryText);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[entry]).center());
 

@@ -13,6 +13,7 @@
 #include "ColourTexts.h"
 #include "Deadline.h"
 #include "PictureMatch.h"
+#include "SwatchMenuEntries.h"
 
 namespace huepick::e2e {
 namespace {
@@ -469,11 +470,10 @@ std::optional<RunFailure> StepExecutor::ColourMenu(const Step& step, int index) 
   if (step.choice == Step::MenuChoice::Escape) {
     m_display.TapEscape();
   } else {
-    // Two entries one above the other: "Copy #RRGGBB", then "Copy rgb(R, G, B)".
-    const int quarter = menu->height / 4;
-    const Point entry{
-        menu->left + menu->width / 2,
-        menu->top + (step.choice == Step::MenuChoice::CopyHex ? quarter : 3 * quarter)};
+    const Point entry =
+        MiddleOf(step.choice == Step::MenuChoice::CopyHex ? SwatchMenuEntry::CopyHex
+                                                          : SwatchMenuEntry::CopyRgb,
+                 *menu);
     m_display.MoveTo(entry);
     m_display.Press(Button::Left);
     m_display.Release(Button::Left);

@@ -13,6 +13,7 @@
 #include "DropTargetProgram.h"
 #include "ExactModel.h"
 #include "PopupWindow.h"
+#include "SwatchMenuEntries.h"
 #include "X11PickerTest.h"
 
 namespace huepick::e2e {
@@ -127,8 +128,8 @@ TEST_P(ColourOutSwatchTest, DragDropsTheExactColourOnAnotherProgram) {
   EXPECT_TRUE(ShowsPickedSwatches());
 }
 
-// A right click on the swatch opens its menu at the pointer; the entries
-// stand one above the other, "Copy #RRGGBB" first.
+// A right click on the swatch opens its menu at the pointer, "Copy #RRGGBB"
+// and "Copy rgb(R, G, B)" its first two entries.
 TEST_P(ColourOutSwatchTest, MenuEntriesCopyBothTexts) {
   const TColor colour = Picked(GetParam());
   for (const bool hex : {true, false}) {
@@ -137,10 +138,9 @@ TEST_P(ColourOutSwatchTest, MenuEntriesCopyBothTexts) {
     std::optional<Rect> menu;
     ASSERT_TRUE(Deadline(kDefaultWait).Await([&] { return (menu = PopupAt(Session().X(), at)); }))
         << "no menu opened at " << at;
-    const int quarter = menu->height / 4;
-    Mouse().GlideTo({menu->left + menu->width / 2, menu->top + (hex ? quarter : 3 * quarter)});
-    Mouse().Click({menu->left + menu->width / 2, menu->top + (hex ? quarter : 3 * quarter)},
-                  Button::Left);
+    const Point entry = MiddleOf(hex ? SwatchMenuEntry::CopyHex : SwatchMenuEntry::CopyRgb, *menu);
+    Mouse().GlideTo(entry);
+    Mouse().Click(entry, Button::Left);
     EXPECT_TRUE(ClipboardHolds(hex ? HexText(colour) : RgbText(colour)));
   }
   EXPECT_TRUE(ShowsPickedSwatches());
