@@ -56,8 +56,15 @@ static_assert(std::endian::native == std::endian::little);
 constexpr int kRunSlack = 2;
 
 // Rows where a level drops every few columns or more often are cheaper to
-// work out column by column than run by run.
+// work out column by column than run by run; with eight doubles a vector,
+// rows twice as sparse. On an AMD EPYC (Zen 5) with AVX-512, 1024 x 1024
+// took 0.30 to 0.40 ms with 8 here against 0.35 to 0.45 ms with 4; the AVX2
+// kernel there was slower with 8.
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+constexpr int kDenseColumnsPerLevel = 8;
+#else
 constexpr int kDenseColumnsPerLevel = 4;
+#endif
 
 // Every column on its own: trunc(round64(blend * darken)), a vector of
 // doubles at a time. The double product is that everywhere but where it lands
