@@ -66,25 +66,17 @@ core-test: deps-test
 	ctest --preset core-only -j $(JOBS)
 
 # The core, its tests and the benchmark cross-built for arm64 into build-arm64/,
-# the tests run under qemu-user on a CPU with SVE2 and on one with NEON alone.
-# Left out there: the soak and out-of-memory tests, which would measure and
-# limit the emulator's own memory rather than the program's. The kernel tests
-# run again with SVE vectors of 256 and 128 bits, for Highway's targets of
-# those sizes.
-ARM64_CPUS ?= max cortex-a72
-ARM64_LEFT_OUT = SoakTest|AllocationFailureDeathTest
-ARM64_SVE_BYTES ?= 32 16
+# the tests run under qemu-user on a CPU with SVE2 and on one with NEON alone,
+# the kernel tests again with SVE vectors of 256 and 128 bits: the test
+# presets arm64, arm64-neon, arm64-sve256 and arm64-sve128.
 test-arm64:
 	scripts/install-deps.sh deps/cross-arm64.txt
 	$(call CONFIGURE,arm64)
 	cmake --build build-arm64 -j $(JOBS)
-	for cpu in $(ARM64_CPUS); do \
-	  QEMU_CPU=$$cpu ctest --preset arm64 -j $(JOBS) -E '$(ARM64_LEFT_OUT)' || exit 1; \
-	done
-	for bytes in $(ARM64_SVE_BYTES); do \
-	  QEMU_CPU=max,sve-default-vector-length=$$bytes ctest --preset arm64 -j $(JOBS) -R '^Kernels/' \
-	    || exit 1; \
-	done
+	ctest --preset arm64 -j $(JOBS)
+	ctest --preset arm64-neon -j $(JOBS)
+	ctest --preset arm64-sve256 -j $(JOBS)
+	ctest --preset arm64-sve128 -j $(JOBS)
 
 # Everything in the tree, built and tested under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer; any report fails its test.

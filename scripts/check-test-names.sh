@@ -4,30 +4,39 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Fails when a CTest name in the given build directories appears twice, or when a parameterised
-# test has no name generator (its name ends in a bare index or carries a printed parameter):
-# `ctest -R`, test history and comparisons between builds need every name stable and unique.
+# Fails when a CTest name in the given build directories appears twice, carries no suite
+# prefix (Core., Window., App., X11., Wayland., Random., AtSpi., Packaging.), or belongs to a
+# parameterised test without a name generator (its name ends in a bare index or carries a
+# printed parameter), or when a test has no TIMEOUT: `ctest -R`, test history and comparisons
+# between builds need every name stable and unique, and every test bounded.
 set -euo pipefail
 
 status=0
 for dir in "$@"; do
-  names=$(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: //p')
-  if [ -z "$names" ]; then
-    echo "$dir: no tests listed" >&2
-    status=1
-    continue
-  fi
-  duplicates=$(sort <<<"$names" | uniq -d)
-  if [ -n "$duplicates" ]; then
-    echo "$dir: test names listed more than once:" >&2
-    echo "$duplicates" >&2
-    status=1
-  fi
-  unnamed=$(grep -E '/[0-9]+$|GetParam\(\)' <<<"$names" || true)
-  if [ -n "$unnamed" ]; then
-    echo "$dir: parameterised tests without a name generator:" >&2
-    echo "$unnamed" >&2
-    status=1
-  fi
+  ctest --test-dir "$dir" --show-only=json-v1 | python3 -c '
+import collections, json, re, sys
+
+directory = sys.argv[1]
+tests = json.load(sys.stdin)["tests"]
+names = [test["name"] for test in tests]
+problems = []
+if not names:
+    problems.append("no tests listed")
+for name, count in collections.Counter(names).items():
+    if count > 1:
+        problems.append(f"listed {count} times: {name}")
+suites = ("Core", "Window", "App", "X11", "Wayland", "Random", "AtSpi", "Packaging")
+for name in names:
+    if name.split(".")[0] not in suites:
+        problems.append(f"no suite prefix: {name}")
+    if re.search(r"/[0-9]+$|GetParam\(\)", name):
+        problems.append(f"parameterised without a name generator: {name}")
+for test in tests:
+    if "TIMEOUT" not in {p["name"] for p in test.get("properties", [])}:
+        problems.append("no TIMEOUT: " + test["name"])
+for problem in problems:
+    print(f"{directory}: {problem}", file=sys.stderr)
+sys.exit(1 if problems else 0)
+' "$dir" || status=1
 done
 exit $status

@@ -12,11 +12,13 @@
 namespace huepick::wayland {
 namespace {
 
-// Where a pointer's image may lie around its hot spot, in logical pixels:
-// the arrow reaches 2 up and left and 12 right, 18 down; sway's resize
-// arrows at the frame are centred on it. Narrower than the hue bar, so that
-// a column of the bar always shows.
-constexpr Rect kPointerImage{-16, -16, 40, 40};
+// Where a pointer's image may lie around its hot spot, in logical pixels,
+// shadows included. Over the window it is the program's arrow, which reaches
+// 2 up and left, 12 right and 18 down, narrower than the hue bar, so that a
+// column of the bar always shows; off it, sway's resize arrows at the frame,
+// 32 pixels square around the hot spot.
+constexpr Rect kArrowImage{-4, -4, 24, 28};
+constexpr Rect kFrameCursorImage{-20, -20, 40, 40};
 
 [[noreturn]] void Unsupported(const std::string& what) {
   throw std::logic_error("the Wayland display offers no " + what);
@@ -86,10 +88,10 @@ std::optional<Rect> WaylandPickerDisplay::PointerImage() {
     return std::nullopt;
   }
   const Rect client = ClientArea();
+  const Rect around = client.Contains(pointer) ? kArrowImage : kFrameCursorImage;
   const e2e::DeviceScale& scale = m_session->Scale();
-  const Rect image =
-      scale.Device(Rect{pointer.x + kPointerImage.left, pointer.y + kPointerImage.top,
-                        kPointerImage.width, kPointerImage.height});
+  const Rect image = scale.Device(
+      Rect{pointer.x + around.left, pointer.y + around.top, around.width, around.height});
   const Point corner = scale.Device(client).TopLeft();
   return Rect{image.left - corner.x, image.top - corner.y, image.width, image.height};
 }
