@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PickerPlatform.h"
+#include "core/PickerPlatform.h"
 
 namespace huepick::bench {
 

@@ -10,10 +10,10 @@
 
 #include "BenchPlatform.h"
 #include "BenchSizes.h"
-#include "ColourSquareKernel.h"
-#include "ColourSquareKernelTesting.h"
-#include "HueRowColour.h"
-#include "Unit1.h"
+#include "core/ColourSquareKernel.h"
+#include "core/ColourSquareKernelTesting.h"
+#include "core/HueRowColour.h"
+#include "core/Unit1.h"
 
 namespace huepick::bench {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "ColourSquareKernelTesting.h"
-#include "TColor.h"
+#include "core/ColourSquareKernelTesting.h"
+#include "core/TColor.h"
 
 namespace huepick::bench {
 

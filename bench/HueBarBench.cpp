@@ -8,7 +8,7 @@
 
 #include "BenchPlatform.h"
 #include "BenchSizes.h"
-#include "Unit1.h"
+#include "core/Unit1.h"
 
 namespace huepick::bench {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "BenchPlatform.h"
 #include "BenchSizes.h"
-#include "ColourSquareKernelTesting.h"
 #include "DrawColImgBench.h"
-#include "OpaqueCopy.h"
-#include "Unit1.h"
+#include "core/ColourSquareKernelTesting.h"
+#include "core/Unit1.h"
+#include "window/OpaqueCopy.h"
 
 namespace huepick::bench {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick::bench {
 

@@ -12,8 +12,8 @@
 #endif
 
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "ColourSquareKernel.cpp"
-#include "ColourSquareKernel.h"
+#define HWY_TARGET_INCLUDE "core/ColourSquareKernel.cpp"
+#include "core/ColourSquareKernel.h"
 
 #include <hwy/cache_control.h>
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
@@ -25,10 +25,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "ColourSquareKernelTesting.h"
-#include "DropColumn.h"
-#include "Rounded64Product.h"
-#include "ScalarColourSquareKernel.h"
+#include "core/ColourSquareKernelTesting.h"
+#include "core/DropColumn.h"
+#include "core/Rounded64Product.h"
+#include "core/ScalarColourSquareKernel.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace huepick::HWY_NAMESPACE {
@@ -182,7 +182,7 @@ void FillPlaneByRuns(const ChannelLevels& levels, std::uint8_t* plane, int width
 }
 
 #else
-#include "RunsAvx2-inl.h"
+#include "core/RunsAvx2-inl.h"
 #endif
 
 void FillPlane(const ChannelLevels& levels, std::uint8_t* plane, int width) {

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ColourSquareRows.h"
+#include "core/ColourSquareRows.h"
 
 #include <algorithm>
 
-#include "ColourSquareKernel.h"
-#include "ColourSquareKernelTesting.h"
-#include "DropColumn.h"
-#include "LastLevelCache.h"
-#include "Rounded64Product.h"
+#include "core/ColourSquareKernel.h"
+#include "core/ColourSquareKernelTesting.h"
+#include "core/DropColumn.h"
+#include "core/LastLevelCache.h"
+#include "core/Rounded64Product.h"
 
 namespace huepick {
 

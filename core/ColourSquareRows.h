@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ColourSquareKernel.h"
-#include "TColor.h"
+#include "core/ColourSquareKernel.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ColourSquareRows.h"
-#include "Unit1.h"
+#include "core/ColourSquareRows.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "HueRowColour.h"
-#include "Unit1.h"
+#include "core/HueRowColour.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ColourSquareKernel.h"
-#include "Rounded64Product.h"
+#include "core/ColourSquareKernel.h"
+#include "core/Rounded64Product.h"
 
 namespace huepick {
 

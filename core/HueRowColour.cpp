@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "HueRowColour.h"
+#include "core/HueRowColour.h"
 
 #include <cstdint>
 

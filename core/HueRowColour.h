@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

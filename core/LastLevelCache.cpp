@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "LastLevelCache.h"
+#include "core/LastLevelCache.h"
 
 #include <unistd.h>
 

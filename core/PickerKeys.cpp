@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PickerKeys.h"
+#include "core/PickerKeys.h"
 
 #include <algorithm>
 #include <cstdint>

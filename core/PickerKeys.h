@@ -4,11 +4,11 @@
 
 #pragma once
 
-#include "PickerPlatform.h"
-#include "SquarePoint.h"
-#include "TObject.h"
-#include "TShiftState.h"
-#include "Unit1.h"
+#include "core/PickerPlatform.h"
+#include "core/SquarePoint.h"
+#include "core/TObject.h"
+#include "core/TShiftState.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "PictureSurface.h"
-#include "TColor.h"
+#include "core/PictureSurface.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

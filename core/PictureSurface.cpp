@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PictureSurface.h"
+#include "core/PictureSurface.h"
 
 #include <algorithm>
 #include <cstdlib>

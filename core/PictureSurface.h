@@ -11,8 +11,8 @@
 #include <new>
 #include <string>
 
-#include "PixelBlock.h"
-#include "TColor.h"
+#include "core/PixelBlock.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

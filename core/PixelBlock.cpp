@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PixelBlock.h"
+#include "core/PixelBlock.h"
 
 namespace huepick {
 

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ScalarColourSquareKernel.h"
+#include "core/ScalarColourSquareKernel.h"
 
 #include <algorithm>
 
-#include "DropColumn.h"
-#include "TColor.h"
+#include "core/DropColumn.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "ColourSquareKernel.h"
+#include "core/ColourSquareKernel.h"
 
 namespace huepick {
 

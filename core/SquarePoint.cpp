@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "SquarePoint.h"
+#include "core/SquarePoint.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "PickerPlatform.h"
+#include "core/PickerPlatform.h"
 
 namespace huepick {
 

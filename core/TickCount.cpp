@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "TickCount.h"
+#include "core/TickCount.h"
 
 #include <chrono>
 

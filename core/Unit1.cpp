@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "Unit1.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 

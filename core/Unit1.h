@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "PickerPlatform.h"
-#include "TColor.h"
-#include "TObject.h"
-#include "TShiftState.h"
+#include "core/PickerPlatform.h"
+#include "core/TColor.h"
+#include "core/TObject.h"
+#include "core/TShiftState.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "UnitChannelColour.h"
+#include "core/UnitChannelColour.h"
 
 #include <cmath>
 

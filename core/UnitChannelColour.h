@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "WcagContrast.h"
+#include "core/WcagContrast.h"
 
 #include <algorithm>
 #include <array>

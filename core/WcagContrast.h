@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

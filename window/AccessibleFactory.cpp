@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "AccessibleFactory.h"
+#include "window/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "PictureAccessible.h"
-#include "PointAccessible.h"
-#include "SpokenPoint.h"
-#include "ValueAccessible.h"
+#include "window/PictureAccessible.h"
+#include "window/PointAccessible.h"
+#include "window/SpokenPoint.h"
+#include "window/ValueAccessible.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "AnchorLayout.h"
+#include "window/AnchorLayout.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "Application.h"
+#include "window/Application.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include <QAccessible>
 #include <QIcon>
 
-#include "AccessibleFactory.h"
+#include "window/AccessibleFactory.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

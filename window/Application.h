@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "ErrorReport.h"
+#include "window/ErrorReport.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ColourClipboard.h"
+#include "window/ColourClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

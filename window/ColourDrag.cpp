@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ColourDrag.h"
+#include "window/ColourDrag.h"
 
 #include <QDrag>
 #include <QPixmap>
 
-#include "ColourText.h"
+#include "window/ColourText.h"
 
 namespace huepick {
 

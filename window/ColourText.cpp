@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ColourText.h"
+#include "window/ColourText.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ContrastText.h"
+#include "window/ContrastText.h"
 
 #include <QCoreApplication>
 

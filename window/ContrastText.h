@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "WcagContrast.h"
+#include "core/WcagContrast.h"
 
 namespace huepick {
 

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "CopyShortcuts.h"
+#include "window/CopyShortcuts.h"
 
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "ColourClipboard.h"
-#include "ColourText.h"
-#include "SwatchPanel.h"
+#include "window/ColourClipboard.h"
+#include "window/ColourText.h"
+#include "window/SwatchPanel.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "DescriptionChange.h"
+#include "window/DescriptionChange.h"
 
 #include <QAccessible>
 #include <QtGlobal>

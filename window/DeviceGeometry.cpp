@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "DeviceGeometry.h"
+#include "window/DeviceGeometry.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ErrorReport.h"
+#include "window/ErrorReport.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

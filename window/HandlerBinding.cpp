@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "HandlerBinding.h"
+#include "window/HandlerBinding.h"
 
 #include <stdexcept>
 

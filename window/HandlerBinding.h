@@ -10,9 +10,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "PictureView.h"
-#include "TShiftState.h"
-#include "Unit1.h"
+#include "core/TShiftState.h"
+#include "core/Unit1.h"
+#include "window/PictureView.h"
 
 namespace huepick {
 

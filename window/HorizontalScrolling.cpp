@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "HorizontalScrolling.h"
+#include "window/HorizontalScrolling.h"
 
 #include <utility>
 

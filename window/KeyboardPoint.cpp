@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "KeyboardPoint.h"
+#include "window/KeyboardPoint.h"
 
 #include <utility>
 

@@ -9,14 +9,14 @@
 #include <QObject>
 #include <QPoint>
 
-#include "PickerKeys.h"
-#include "PickerPlatform.h"
-#include "PictureView.h"
-#include "PointMarker.h"
-#include "SpokenChanges.h"
-#include "SpokenPoint.h"
-#include "SwatchPanel.h"
-#include "Unit1.h"
+#include "core/PickerKeys.h"
+#include "core/PickerPlatform.h"
+#include "core/Unit1.h"
+#include "window/PictureView.h"
+#include "window/PointMarker.h"
+#include "window/SpokenChanges.h"
+#include "window/SpokenPoint.h"
+#include "window/SwatchPanel.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "Magnifier.h"
+#include "window/Magnifier.h"
 
 #include <QGuiApplication>
 #include <QPainter>

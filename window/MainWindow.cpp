@@ -2,23 +2,23 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "CopyShortcuts.h"
-#include "DeviceGeometry.h"
-#include "KeyboardPoint.h"
-#include "MinimumSizeKeeper.h"
-#include "MouseEventState.h"
-#include "PickerShortcuts.h"
-#include "ScreenPick.h"
-#include "StoredSettings.h"
-#include "SwatchContrast.h"
-#include "SwatchPanel.h"
-#include "WholeDeviceSizeKeeper.h"
 #include "ui_MainWindow.h"
+#include "window/CopyShortcuts.h"
+#include "window/DeviceGeometry.h"
+#include "window/KeyboardPoint.h"
+#include "window/MinimumSizeKeeper.h"
+#include "window/MouseEventState.h"
+#include "window/PickerShortcuts.h"
+#include "window/ScreenPick.h"
+#include "window/StoredSettings.h"
+#include "window/SwatchContrast.h"
+#include "window/SwatchPanel.h"
+#include "window/WholeDeviceSizeKeeper.h"
 
 namespace huepick {
 

@@ -9,16 +9,16 @@
 
 #include <QWidget>
 
-#include "AnchorLayout.h"
-#include "ErrorReport.h"
-#include "HandlerBinding.h"
-#include "HorizontalScrolling.h"
-#include "MouseRouter.h"
-#include "OuterMinimumSize.h"
-#include "PictureHitTest.h"
-#include "ScaleChanges.h"
-#include "Unit1.h"
-#include "WindowPlatform.h"
+#include "core/Unit1.h"
+#include "window/AnchorLayout.h"
+#include "window/ErrorReport.h"
+#include "window/HandlerBinding.h"
+#include "window/HorizontalScrolling.h"
+#include "window/MouseRouter.h"
+#include "window/OuterMinimumSize.h"
+#include "window/PictureHitTest.h"
+#include "window/ScaleChanges.h"
+#include "window/WindowPlatform.h"
 
 namespace Ui {
 class MainWindow;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "MinimumClientSize.h"
+#include "window/MinimumClientSize.h"
 
 #include <algorithm>
 

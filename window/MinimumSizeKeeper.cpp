@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "MinimumSizeKeeper.h"
+#include "window/MinimumSizeKeeper.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>

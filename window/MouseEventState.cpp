@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "MouseEventState.h"
+#include "window/MouseEventState.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include <QPointF>
 #include <QWidget>
 
-#include "TShiftState.h"
+#include "core/TShiftState.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "MouseRouter.h"
+#include "window/MouseRouter.h"
 
 namespace huepick {
 

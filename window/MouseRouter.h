@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "PictureView.h"
+#include "window/PictureView.h"
 
 namespace huepick {
 

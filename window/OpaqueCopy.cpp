@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "OpaqueCopy.h"
+#include "window/OpaqueCopy.h"
 
 #include <array>
 #include <cstdint>

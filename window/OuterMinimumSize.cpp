@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "OuterMinimumSize.h"
+#include "window/OuterMinimumSize.h"
 
 #include <QScreen>
 #include <QWindow>
 
-#include "MinimumClientSize.h"
+#include "window/MinimumClientSize.h"
 
 namespace huepick {
 

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PickerShortcuts.h"
+#include "window/PickerShortcuts.h"
 
 #include <functional>
 
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "KeyboardPoint.h"
+#include "window/KeyboardPoint.h"
 
 namespace huepick {
 

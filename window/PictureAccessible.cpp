@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PictureAccessible.h"
+#include "window/PictureAccessible.h"
 
 #include <QAccessible>
 
-#include "SpokenPoint.h"
+#include "window/SpokenPoint.h"
 
 namespace huepick {
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PictureHitTest.h"
+#include "window/PictureHitTest.h"
 
-#include "DeviceGeometry.h"
+#include "window/DeviceGeometry.h"
 
 namespace huepick {
 

@@ -9,7 +9,7 @@
 #include <QPointF>
 #include <QWidget>
 
-#include "PictureView.h"
+#include "window/PictureView.h"
 
 namespace huepick {
 

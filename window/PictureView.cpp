@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PictureView.h"
+#include "window/PictureView.h"
 
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -10,8 +10,8 @@
 #include <QPixmap>
 #include <QtMath>
 
-#include "DeviceGeometry.h"
-#include "OpaqueCopy.h"
+#include "window/DeviceGeometry.h"
+#include "window/OpaqueCopy.h"
 
 namespace huepick {
 

@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include "PictureOverlay.h"
-#include "PictureSurface.h"
-#include "TObject.h"
+#include "core/PictureSurface.h"
+#include "core/TObject.h"
+#include "window/PictureOverlay.h"
 
 class QPainter;
 

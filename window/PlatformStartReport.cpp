@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PlatformStartReport.h"
+#include "window/PlatformStartReport.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

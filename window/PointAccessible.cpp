@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PointAccessible.h"
+#include "window/PointAccessible.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -6,7 +6,7 @@
 
 #include <QAccessibleObject>
 
-#include "SpokenPoint.h"
+#include "window/SpokenPoint.h"
 
 namespace huepick {
 

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PointMarker.h"
+#include "window/PointMarker.h"
 
 #include <cmath>
 
 #include <QPainter>
 
-#include "DeviceGeometry.h"
+#include "window/DeviceGeometry.h"
 
 namespace huepick {
 

@@ -11,8 +11,8 @@
 #include <QPoint>
 #include <QRect>
 
-#include "PictureOverlay.h"
-#include "PictureView.h"
+#include "window/PictureOverlay.h"
+#include "window/PictureView.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "PortalScreenPicker.h"
+#include "window/PortalScreenPicker.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -10,7 +10,7 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
-#include "UnitChannelColour.h"
+#include "core/UnitChannelColour.h"
 
 namespace huepick {
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
-#include "ScreenPicker.h"
+#include "window/ScreenPicker.h"
 
 namespace huepick {
 

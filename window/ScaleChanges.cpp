@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ScaleChanges.h"
+#include "window/ScaleChanges.h"
 
 #include <utility>
 
-#include "DeviceGeometry.h"
 #include "ui_MainWindow.h"
+#include "window/DeviceGeometry.h"
 
 namespace huepick {
 

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ScreenPick.h"
+#include "window/ScreenPick.h"
 
 #include <stdexcept>
 
 #include <QGuiApplication>
 
-#include "PortalScreenPicker.h"
-#include "SwatchPanel.h"
-#include "X11ScreenPicker.h"
+#include "window/PortalScreenPicker.h"
+#include "window/SwatchPanel.h"
+#include "window/X11ScreenPicker.h"
 
 namespace huepick {
 

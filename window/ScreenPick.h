@@ -13,9 +13,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "ErrorReport.h"
-#include "PickerPlatform.h"
-#include "ScreenPicker.h"
+#include "core/PickerPlatform.h"
+#include "window/ErrorReport.h"
+#include "window/ScreenPicker.h"
 
 namespace huepick {
 

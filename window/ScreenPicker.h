@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "SharedPictureBlock.h"
+#include "window/SharedPictureBlock.h"
 
 #include <sys/ipc.h>
 #include <sys/shm.h>

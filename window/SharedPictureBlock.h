@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "PixelBlock.h"
+#include "core/PixelBlock.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "SharedPicturePresenter.h"
+#include "window/SharedPicturePresenter.h"
 
 #include <xcb/shm.h>
 
@@ -14,9 +14,9 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 
-#include "DeviceGeometry.h"
-#include "PictureView.h"
-#include "SharedPictureBlock.h"
+#include "window/DeviceGeometry.h"
+#include "window/PictureView.h"
+#include "window/SharedPictureBlock.h"
 
 namespace huepick {
 

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "SpokenChanges.h"
+#include "window/SpokenChanges.h"
 
 #include <QColor>
 
-#include "ColourText.h"
-#include "Unit1.h"
+#include "core/Unit1.h"
+#include "window/ColourText.h"
 
 namespace huepick {
 

@@ -11,10 +11,10 @@
 #include <QPoint>
 #include <QString>
 
-#include "PickerPlatform.h"
-#include "SpokenPoint.h"
-#include "SwatchPanel.h"
-#include "TColor.h"
+#include "core/PickerPlatform.h"
+#include "core/TColor.h"
+#include "window/SpokenPoint.h"
+#include "window/SwatchPanel.h"
 
 namespace huepick {
 

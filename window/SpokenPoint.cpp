@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "SpokenPoint.h"
+#include "window/SpokenPoint.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QWindow>
 
-#include "DescriptionChange.h"
-#include "DeviceGeometry.h"
+#include "window/DescriptionChange.h"
+#include "window/DeviceGeometry.h"
 
 namespace huepick {
 

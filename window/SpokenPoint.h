@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QString>
 
-#include "PictureView.h"
+#include "window/PictureView.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "StoredSettings.h"
+#include "window/StoredSettings.h"
 
 #include <QLabel>
 

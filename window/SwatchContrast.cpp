@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "SwatchContrast.h"
+#include "window/SwatchContrast.h"
 
-#include "ColourClipboard.h"
-#include "ContrastText.h"
-#include "SwatchPanel.h"
+#include "window/ColourClipboard.h"
+#include "window/ContrastText.h"
+#include "window/SwatchPanel.h"
 
 namespace huepick {
 

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include "WcagContrast.h"
+#include "core/WcagContrast.h"
 
 namespace huepick {
 

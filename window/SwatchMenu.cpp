@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "SwatchMenu.h"
+#include "window/SwatchMenu.h"
 
-#include "ColourClipboard.h"
-#include "ColourText.h"
+#include "window/ColourClipboard.h"
+#include "window/ColourText.h"
 
 namespace huepick {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "SwatchPanel.h"
+#include "window/SwatchPanel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,9 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ColourDrag.h"
-#include "ColourText.h"
-#include "SwatchMenu.h"
+#include "window/ColourDrag.h"
+#include "window/ColourText.h"
+#include "window/SwatchMenu.h"
 
 namespace huepick {
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

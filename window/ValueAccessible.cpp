@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ValueAccessible.h"
+#include "window/ValueAccessible.h"
 
 #include <QVariant>
 #include <QWidget>

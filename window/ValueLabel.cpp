@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ValueLabel.h"
+#include "window/ValueLabel.h"
 
 #include <QAccessible>
 

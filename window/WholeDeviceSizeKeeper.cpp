@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "WholeDeviceSizeKeeper.h"
+#include "window/WholeDeviceSizeKeeper.h"
 
 #include <numeric>
 

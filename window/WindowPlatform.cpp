@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "WindowPlatform.h"
+#include "window/WindowPlatform.h"
 
-#include "DeviceGeometry.h"
-#include "SharedPicturePresenter.h"
-#include "TickCount.h"
+#include "core/TickCount.h"
 #include "ui_MainWindow.h"
+#include "window/DeviceGeometry.h"
+#include "window/SharedPicturePresenter.h"
 
 namespace huepick {
 

@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 
-#include "PickerPlatform.h"
+#include "core/PickerPlatform.h"
 
 namespace Ui {
 class MainWindow;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "X11RootPixels.h"
+#include "window/X11RootPixels.h"
 
 #include <bit>
 #include <memory>

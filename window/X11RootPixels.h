@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick {
 

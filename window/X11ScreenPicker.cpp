@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "X11ScreenPicker.h"
+#include "window/X11ScreenPicker.h"
 
 #include <cstdlib>
 

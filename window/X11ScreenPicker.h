@@ -15,9 +15,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QPoint>
 
-#include "Magnifier.h"
-#include "ScreenPicker.h"
-#include "X11RootPixels.h"
+#include "window/Magnifier.h"
+#include "window/ScreenPicker.h"
+#include "window/X11RootPixels.h"
 
 namespace huepick {
 

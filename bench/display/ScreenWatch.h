@@ -8,8 +8,8 @@
 
 #include "Deadline.h"
 #include "Geometry.h"
-#include "TColor.h"
 #include "XConnection.h"
+#include "core/TColor.h"
 
 namespace huepick::bench {
 

@@ -14,13 +14,13 @@
 #include <tuple>
 #include <vector>
 
-#include "ColourSquareKernel.h"
-#include "ColourSquareKernelTesting.h"
-#include "ColourSquareRows.h"
 #include "ExactModel.h"
 #include "FakePlatform.h"
-#include "Rounded64Product.h"
-#include "Unit1.h"
+#include "core/ColourSquareKernel.h"
+#include "core/ColourSquareKernelTesting.h"
+#include "core/ColourSquareRows.h"
+#include "core/Rounded64Product.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 namespace {

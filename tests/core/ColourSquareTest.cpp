@@ -10,7 +10,7 @@
 #include "ExactModel.h"
 #include "FakePlatform.h"
 #include "ScopedLastHueY.h"
-#include "Unit1.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 namespace {

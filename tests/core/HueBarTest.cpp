@@ -9,9 +9,9 @@
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
-#include "HueRowColour.h"
 #include "ScopedLastHueY.h"
-#include "Unit1.h"
+#include "core/HueRowColour.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "CreatedPicker.h"
 #include "ExactModel.h"
-#include "Unit1.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "CreatedPicker.h"
 #include "ExactModel.h"
-#include "PickerKeys.h"
+#include "core/PickerKeys.h"
 
 namespace huepick {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "PictureSurface.h"
+#include "core/PictureSurface.h"
 
 namespace huepick {
 namespace {

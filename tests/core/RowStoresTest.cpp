@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "ColourSquareRows.h"
-#include "LastLevelCache.h"
+#include "core/ColourSquareRows.h"
+#include "core/LastLevelCache.h"
 
 namespace huepick {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "UnitChannelColour.h"
+#include "core/UnitChannelColour.h"
 
 namespace huepick {
 namespace {

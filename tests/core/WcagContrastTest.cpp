@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ExactContrast.h"
-#include "WcagContrast.h"
+#include "core/WcagContrast.h"
 
 namespace huepick {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "TShiftState.h"
+#include "core/TShiftState.h"
 
 namespace huepick::testing {
 

@@ -20,7 +20,7 @@
 #include "FakePlatform.h"
 #include "PickerModel.h"
 #include "ScopedLastHueY.h"
-#include "Unit1.h"
+#include "core/Unit1.h"
 
 namespace huepick::testing {
 namespace {

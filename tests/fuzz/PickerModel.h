@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "PickerPlatform.h"
 #include "PictureModel.h"
-#include "TColor.h"
-#include "TShiftState.h"
+#include "core/PickerPlatform.h"
+#include "core/TColor.h"
+#include "core/TShiftState.h"
 
 namespace huepick::testing {
 

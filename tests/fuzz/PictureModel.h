@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ExactModel.h"
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick::testing {
 

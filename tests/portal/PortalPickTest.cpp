@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "PortalScreenPicker.h"
 #include "PrivateBus.h"
-#include "ScreenPick.h"
 #include "ShownWindow.h"
 #include "WindowTestMain.h"
+#include "window/PortalScreenPicker.h"
+#include "window/ScreenPick.h"
 
 using huepick::MakeColour;
 using huepick::PortalScreenPicker;

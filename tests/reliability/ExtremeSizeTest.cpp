@@ -16,10 +16,10 @@
 
 #include "ExactModel.h"
 #include "FakePlatform.h"
-#include "HueRowColour.h"
 #include "ScopedLastHueY.h"
 #include "SquareSamples.h"
-#include "Unit1.h"
+#include "core/HueRowColour.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 namespace {

@@ -13,7 +13,7 @@
 #include "FakePlatform.h"
 #include "Sanitizers.h"
 #include "ScopedLastHueY.h"
-#include "Unit1.h"
+#include "core/Unit1.h"
 
 namespace huepick {
 namespace {

@@ -19,12 +19,12 @@
 #include <QTimer>
 
 #include "AddressSpaceLimit.h"
-#include "Application.h"
 #include "ExactModel.h"
-#include "MainWindow.h"
-#include "PictureView.h"
 #include "Sanitizers.h"
-#include "ValueLabel.h"
+#include "window/Application.h"
+#include "window/MainWindow.h"
+#include "window/PictureView.h"
+#include "window/ValueLabel.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "FakePlatform.h"
 #include "ScopedLastHueY.h"
 #include "SquareSamples.h"
-#include "Unit1.h"
+#include "core/Unit1.h"
 
 namespace huepick::testing {
 

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick::testing {
 

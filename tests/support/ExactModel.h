@@ -11,7 +11,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick::testing {
 

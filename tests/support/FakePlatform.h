@@ -8,8 +8,8 @@
 #include <deque>
 #include <string>
 
-#include "PickerPlatform.h"
-#include "Unit1.h"
+#include "core/PickerPlatform.h"
+#include "core/Unit1.h"
 
 namespace huepick::testing {
 

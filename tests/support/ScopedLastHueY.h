@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Unit1.h"
+#include "core/Unit1.h"
 
 namespace huepick::testing {
 

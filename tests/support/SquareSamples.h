@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "ExactModel.h"
-#include "PictureSurface.h"
+#include "core/PictureSurface.h"
 
 namespace huepick::testing {
 

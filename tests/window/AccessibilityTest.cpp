@@ -5,9 +5,9 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "Application.h"
 #include "ShownWindow.h"
 #include "WindowTestMain.h"
+#include "window/Application.h"
 
 using huepick::testing::ShownWindow;
 

@@ -8,10 +8,10 @@
 #include <QMenu>
 #include <QTest>
 
-#include "Application.h"
-#include "ColourDrag.h"
 #include "ShownWindow.h"
 #include "WindowTestMain.h"
+#include "window/Application.h"
+#include "window/ColourDrag.h"
 
 using huepick::LastHueY;
 using huepick::MakeColour;

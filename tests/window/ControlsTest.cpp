@@ -5,11 +5,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "PictureView.h"
 #include "ShownWindow.h"
 #include "StoredLayout.h"
-#include "SwatchPanel.h"
 #include "WindowTestMain.h"
+#include "window/PictureView.h"
+#include "window/SwatchPanel.h"
 
 using huepick::TColor;
 using huepick::testing::ShownWindow;

@@ -9,10 +9,10 @@
 #include <QWidget>
 
 #include "FakePlatform.h"
-#include "HandlerBinding.h"
-#include "PictureView.h"
 #include "ScopedLastHueY.h"
 #include "WindowTestMain.h"
+#include "window/HandlerBinding.h"
+#include "window/PictureView.h"
 
 namespace {
 

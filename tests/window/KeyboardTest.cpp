@@ -11,13 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "DeviceGeometry.h"
 #include "ExactModel.h"
-#include "KeyboardPoint.h"
-#include "PointMarker.h"
 #include "ShownWindow.h"
-#include "SpokenPoint.h"
 #include "WindowTestMain.h"
+#include "window/DeviceGeometry.h"
+#include "window/KeyboardPoint.h"
+#include "window/PointMarker.h"
+#include "window/SpokenPoint.h"
 
 using huepick::ControlSize;
 using huepick::LastHueY;

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QWindow>
 
-#include "AnchorLayout.h"
 #include "ExactModel.h"
-#include "MinimumClientSize.h"
 #include "ShownWindow.h"
 #include "StoredLayout.h"
 #include "WindowTestMain.h"
+#include "window/AnchorLayout.h"
+#include "window/MinimumClientSize.h"
 
 using huepick::testing::ModelHueRow;
 using huepick::testing::ShownWindow;

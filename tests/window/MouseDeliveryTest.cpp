@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "MouseEventState.h"
 #include "ShownWindow.h"
 #include "WindowTestMain.h"
+#include "window/MouseEventState.h"
 
 using huepick::LastHueY;
 using huepick::TShiftState;

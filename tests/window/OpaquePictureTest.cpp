@@ -6,8 +6,8 @@
 
 #include <QTest>
 
-#include "PictureView.h"
 #include "WindowTestMain.h"
+#include "window/PictureView.h"
 
 Q_DECLARE_METATYPE(QImage::Format)
 

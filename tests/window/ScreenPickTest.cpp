@@ -10,11 +10,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "Application.h"
-#include "ScreenPick.h"
-#include "ScreenPicker.h"
 #include "ShownWindow.h"
 #include "WindowTestMain.h"
+#include "window/Application.h"
+#include "window/ScreenPick.h"
+#include "window/ScreenPicker.h"
 
 using huepick::MakeColour;
 using huepick::ScreenPick;

@@ -10,12 +10,12 @@
 #include <QString>
 #include <QTest>
 
-#include "Application.h"
-#include "MainWindow.h"
-#include "PictureView.h"
 #include "ScopedLastHueY.h"
-#include "SwatchPanel.h"
-#include "ValueLabel.h"
+#include "window/Application.h"
+#include "window/MainWindow.h"
+#include "window/PictureView.h"
+#include "window/SwatchPanel.h"
+#include "window/ValueLabel.h"
 
 namespace huepick::testing {
 

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include "Application.h"
+#include "window/Application.h"
 
 // Runs a Qt Test class under the program's own application object, so the
 // tests see its name, its icon and its error report.

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick::e2e {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Geometry.h"
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick::e2e {
 

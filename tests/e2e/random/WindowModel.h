@@ -13,7 +13,7 @@
 #include "PickerDisplay.h"
 #include "SquarePicture.h"
 #include "Step.h"
-#include "TColor.h"
+#include "core/TColor.h"
 
 namespace huepick::e2e {
 

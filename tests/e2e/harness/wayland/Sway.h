@@ -14,8 +14,8 @@
 #include "DeviceScale.h"
 #include "Geometry.h"
 #include "PrivateDirectory.h"
-#include "TColor.h"
 #include "UnprivilegedUser.h"
+#include "core/TColor.h"
 
 namespace huepick::wayland {
 
