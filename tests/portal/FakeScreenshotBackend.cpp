@@ -5,8 +5,8 @@
 // A desktop portal back end for the tests: org.freedesktop.impl.portal.Screenshot
 // (and the Access interface xdg-desktop-portal asks for beside it) on the bus
 // of DBUS_SESSION_BUS_ADDRESS, under the name given as the first argument.
-// How it answers the next PickColor is set over the bus with
-// org.huepick.test.Control.Answer(s how), one of:
+// How it answers the next PickColor is the second argument, or what was set
+// over the bus since with org.huepick.test.Control.Answer(s how), one of:
 //   "colour R G B"  the three doubles as given (NaN, inf and out of range too)
 //   "two R G"       a colour of two doubles, "(dd)"
 //   "text"          a colour given as the string "#FF0000"
@@ -15,6 +15,7 @@
 //   "error"         a D-Bus error instead of a reply
 //   "never"         no reply at all
 #include <cstdio>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -93,6 +94,8 @@ class Backend final : public QDBusVirtualObject {
         "<arg type=\"s\" direction=\"in\"/></method></interface>");
   }
 
+  explicit Backend(QString answer) : m_answer(std::move(answer)) {}
+
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     const QString& interface = message.interface();
     const QString& member = message.member();
@@ -149,7 +152,7 @@ class Backend final : public QDBusVirtualObject {
     // "never": no reply ever goes out.
   }
 
-  QString m_answer = QStringLiteral("cancel");
+  QString m_answer;
 };
 
 }  // namespace
@@ -159,10 +162,10 @@ int main(int argc, char** argv) {
   qDBusRegisterMetaType<ThreeDoubles>();
   qDBusRegisterMetaType<TwoDoubles>();
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s BUS-NAME\n", argv[0]);
+    std::fprintf(stderr, "usage: %s BUS-NAME [ANSWER]\n", argv[0]);
     return 2;
   }
-  Backend backend;
+  Backend backend(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("cancel"));
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &backend,
                                  QDBusConnection::SubPath) ||
@@ -171,5 +174,7 @@ int main(int argc, char** argv) {
                  qPrintable(bus.lastError().message()));
     return 1;
   }
+  // The tests wait for this line before they start the portal.
+  std::fprintf(stderr, "serving as %s\n", argv[1]);
   return QCoreApplication::exec();
 }

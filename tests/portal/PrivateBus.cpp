@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTest>
 
+#include "PrivateBusConfig.h"
+
 namespace huepick::testing {
 
 namespace {
@@ -23,28 +25,12 @@ void EndWithParent(QProcess& process) {
   process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
-// The session bus's rules without its service directories: nothing is activated.
-constexpr char kConfig[] =
-    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
-
 }  // namespace
 
 PrivateBus::PrivateBus(const QString& name, const QString& configDirectory) : m_name(name) {
   const QString config = configDirectory + QStringLiteral("/bus.conf");
   QFile file(config);
-  if (!file.exists() && (!file.open(QIODevice::WriteOnly) || file.write(kConfig) < 0)) {
+  if (!file.exists() && (!file.open(QIODevice::WriteOnly) || file.write(kPrivateBusConfig) < 0)) {
     return;
   }
   file.close();

@@ -28,6 +28,9 @@ WaylandSession::WaylandSession(const std::string& artifactDir, const e2e::Device
 void WaylandSession::StartProgram(const std::string& logName) {
   m_program.reset();
   std::map<std::string, std::string> environment = m_sway.ClientEnvironment();
+  for (const auto& [name, value] : m_programEnvironment) {
+    environment[name] = value;
+  }
   environment["QT_QPA_PLATFORM"] = "wayland";
   m_program = std::make_unique<ChildProcess>(ChildProcess::Options{
       m_user.Command(environment, {m_executable}), {}, m_artifactDir + "/" + logName});
@@ -46,6 +49,25 @@ void WaylandSession::StartProgram(const std::string& logName) {
   m_lastViewId = view->id;
   if (!m_sway.PlaceAtCorner(*view)) {
     throw std::runtime_error("sway did not move the window of " + std::string(HUEPICK_APP_ID));
+  }
+}
+
+std::string WaylandSession::RunBeside(const std::vector<std::string>& argv,
+                                      const std::map<std::string, std::string>& environment,
+                                      const std::string& logName) {
+  std::map<std::string, std::string> all = m_sway.ClientEnvironment();
+  for (const auto& [name, value] : environment) {
+    all[name] = value;
+  }
+  std::string log = m_artifactDir + "/" + logName;
+  m_beside.push_back(
+      std::make_unique<ChildProcess>(ChildProcess::Options{m_user.Command(all, argv), {}, log}));
+  return log;
+}
+
+void WaylandSession::AddProgramEnvironment(const std::map<std::string, std::string>& environment) {
+  for (const auto& [name, value] : environment) {
+    m_programEnvironment[name] = value;
   }
 }
 

@@ -4,9 +4,11 @@
 
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "DeviceScale.h"
@@ -44,6 +46,17 @@ class WaylandSession {
   // Ends the program by closing its window, as the close button does.
   bool RequestClose() const;
 
+  // The directory the session's user owns, for files and programs of a test's own.
+  [[nodiscard]] const PrivateDirectory& Directory() const { return m_directory; }
+  // Runs `argv` as the session's user beside the program, in sway's client
+  // environment and `environment`, until the session goes; its output goes
+  // to `logName` in the artefacts, whose path it returns.
+  std::string RunBeside(const std::vector<std::string>& argv,
+                        const std::map<std::string, std::string>& environment,
+                        const std::string& logName);
+  // Added to the program's environment from its next start on.
+  void AddProgramEnvironment(const std::map<std::string, std::string>& environment);
+
   // What the output shows of a logical rectangle, in device pixels.
   [[nodiscard]] e2e::ClientImage Capture(Rect area) const;
   [[nodiscard]] const e2e::DeviceScale& Scale() const { return m_sway.Scale(); }
@@ -55,7 +68,9 @@ class WaylandSession {
   Sway m_sway;
   VirtualPointer m_pointer;
   std::string m_executable;
+  std::map<std::string, std::string> m_programEnvironment;
   std::unique_ptr<e2e::ChildProcess> m_program;
+  std::vector<std::unique_ptr<e2e::ChildProcess>> m_beside;
   int m_lastViewId = -1;
 };
 
