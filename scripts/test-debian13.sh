@@ -84,33 +84,44 @@ in_base() {
     sh "$base/root" "$@"
 }
 
+# What the lists name and the root lacks, or "none" before the root is made.
+missing() {
+  if [ ! -e "$base/root/.complete" ]; then
+    echo none
+    return
+  fi
+  # shellcheck disable=SC2086 # one word a package
+  chroot "$base/root" dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages 2>&1 |
+    awk '$1 != "ii" { print $NF }' || true
+}
+
+# Runs share the root under a shared lock; it changes only under the exclusive one, once no
+# run uses it.
 mkdir -p "$cache"
 exec 9>"$cache/debian13.lock"
-flock -x 9
-if [ ! -e "$base/root/.complete" ]; then
-  command -v mmdebstrap >/dev/null || scripts/install-deps.sh <(echo mmdebstrap)
-  rm -rf "$base"
-  mkdir -p "$base"
-  echo "test-debian13: making the Debian 13 root in $base/root"
-  # Package lists stay in the root so that packages the deps lists gain later can be added.
-  mmdebstrap --variant=apt --skip=cleanup/apt/lists --include="$(echo "$packages" | paste -sd,)" \
-    trixie "$base/root" "deb $mirror trixie main" "deb $mirror trixie-updates main" \
-    "deb http://deb.debian.org/debian-security trixie-security main"
-  touch "$base/root/.complete"
-else
-  # shellcheck disable=SC2086 # one word a package
-  missing=$(chroot "$base/root" dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages 2>&1 |
-    awk '$1 != "ii" { print $NF }' || true)
-  if [ -n "$missing" ]; then
-    echo "test-debian13: adding to the root:" $missing
+flock -s 9
+if [ -n "$(missing)" ]; then
+  flock -x 9
+  lacking=$(missing)
+  if [ "$lacking" = none ]; then
+    scripts/install-deps.sh deps/debian13-root.txt
+    rm -rf "$base"
+    mkdir -p "$base"
+    echo "test-debian13: making the Debian 13 root in $base/root"
+    # Package lists stay in the root so that packages the deps lists gain later can be added.
+    mmdebstrap --variant=apt --skip=cleanup/apt/lists --include="$(echo "$packages" | paste -sd,)" \
+      trixie "$base/root" "deb $mirror trixie main" "deb $mirror trixie-updates main" \
+      "deb http://deb.debian.org/debian-security trixie-security main"
+    touch "$base/root/.complete"
+  elif [ -n "$lacking" ]; then
+    echo "test-debian13: adding to the root:" $lacking
     in_base apt-get -qq update
     # shellcheck disable=SC2086
-    in_base apt-get install -y -qq --no-install-recommends $missing
+    in_base apt-get install -y -qq --no-install-recommends $lacking
     in_base apt-get clean
   fi
+  flock -s 9
 fi
-# Runs share the root, which changes only while no run uses it.
-flock -s 9
 
 run=$(mktemp -d "$cache/run.XXXXXX")
 trap 'rm -rf "$run"' EXIT

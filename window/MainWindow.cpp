@@ -11,7 +11,6 @@
 #include "window/CopyShortcuts.h"
 #include "window/DeviceGeometry.h"
 #include "window/KeyboardPoint.h"
-#include "window/MinimumSizeKeeper.h"
 #include "window/MouseEventState.h"
 #include "window/PickerShortcuts.h"
 #include "window/ScreenPick.h"
@@ -36,7 +35,6 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   BindEvents();
   new WholeDeviceSizeKeeper(*this);
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
-  new MinimumSizeKeeper(*this);
   new SwatchContrast(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
   new ScreenPick(*this, m_platform, m_errors, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {

@@ -19,7 +19,9 @@ namespace huepick {
 // denominator (2 at 1.5, 4 at 1.25 and 1.75), or up where that would go
 // below the minimum. xdg-shell lets a floating window choose its size, and
 // a smaller one than a configure suggests; a maximised or full-screen window
-// takes the size it is given.
+// takes the size it is given. The minimum is kept at every scale: sway
+// suggests sizes below the minimum the window announced, and Qt from 6.7 on
+// takes them as they come, where earlier versions kept to the minimum.
 class WholeDeviceSizeKeeper final : public QObject {
  public:
   explicit WholeDeviceSizeKeeper(QWidget& window);

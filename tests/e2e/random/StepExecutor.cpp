@@ -23,6 +23,9 @@ constexpr std::chrono::milliseconds kSettleWait{10000};
 constexpr std::chrono::milliseconds kStillFor{30};
 // Longer than a tooltip takes to show.
 constexpr std::chrono::milliseconds kRest{1000};
+// Longer than the double-click interval (Qt's 400 ms): a second right press on a swatch as
+// quick as that is a double click, which opens no menu.
+constexpr std::chrono::milliseconds kApartFromADoubleClick{500};
 constexpr int kTallestAsked = 1200;
 
 Point Clamped(Point p, Rect r) {
@@ -123,6 +126,11 @@ void StepExecutor::PointTo(Point client) {
   m_model->Moved(m_pointer, m_pointerInWindow);
 }
 
+void StepExecutor::PressButton(Button button) {
+  m_display.Press(button);
+  m_lastPress = std::chrono::steady_clock::now();
+}
+
 std::vector<Rect> StepExecutor::ClientOverlays() {
   const Point client = m_display.ClientArea().TopLeft();
   std::vector<Rect> overlays = m_display.Overlays();
@@ -221,7 +229,7 @@ std::optional<RunFailure> StepExecutor::Gesture(const Step& step, int index) {
         }
         pressedOnScrollBar = pressedOnScrollBar ||
                              (m_pointerInWindow && m_model->ScrollBarArea().Contains(m_pointer));
-        m_display.Press(action.button);
+        PressButton(action.button);
         m_model->Pressed(action.button, m_pointer, m_pointerInWindow);
         break;
       case PointerAction::Kind::Release:
@@ -352,7 +360,7 @@ std::optional<RunFailure> StepExecutor::FrameDrag(Size distance, int index) {
   const Point corner{outer.left + outer.width - 2, outer.top + outer.height - 2};
   const Point target{corner.x + distance.width, corner.y + distance.height};
   m_display.MoveTo(corner);
-  m_display.Press(Button::Left);
+  PressButton(Button::Left);
   constexpr int kSteps = 12;
   for (int step = 1; step <= kSteps; ++step) {
     m_display.MoveTo(
@@ -446,7 +454,9 @@ std::optional<RunFailure> StepExecutor::ColourMenu(const Step& step, int index) 
     return Fail(index, "a window stayed over the pointer before a press");
   }
   const bool foreground = m_model->FGColorPanel().Contains(m_pointer);
-  m_display.Press(Button::Right);
+  // A hand that opens a menu again pauses first.
+  std::this_thread::sleep_until(m_lastPress + kApartFromADoubleClick);
+  PressButton(Button::Right);
   m_model->Pressed(Button::Right, m_pointer, m_pointerInWindow);
   m_display.Release(Button::Right);
   m_model->Released(Button::Right);
@@ -475,7 +485,7 @@ std::optional<RunFailure> StepExecutor::ColourMenu(const Step& step, int index) 
                                                           : SwatchMenuEntry::CopyRgb,
                  *menu);
     m_display.MoveTo(entry);
-    m_display.Press(Button::Left);
+    PressButton(Button::Left);
     m_display.Release(Button::Left);
     m_pointerScreen = entry;
   }
@@ -507,7 +517,7 @@ std::optional<RunFailure> StepExecutor::ColourDrag(const Step& step, int index) 
   if (!AwaitPointerUncovered()) {
     return Fail(index, "a window stayed over the pointer before a press");
   }
-  m_display.Press(Button::Left);
+  PressButton(Button::Left);
   m_model->Pressed(Button::Left, m_pointer, m_pointerInWindow);
   // Past the drag distance in small steps, then on to where it is let go.
   const Point start = m_pointer;

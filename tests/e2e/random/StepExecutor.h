@@ -54,6 +54,8 @@ class StepExecutor {
   std::optional<RunFailure> MinimiseAndBack(int index);
   std::optional<RunFailure> ColourMenu(const Step& step, int index);
   std::optional<RunFailure> ColourDrag(const Step& step, int index);
+  // Presses the button on the display, noting when.
+  void PressButton(Button button);
   // Moves the pointer there, and tells the model so.
   void PointTo(Point client);
   // What shows above the client area, in client coordinates.
@@ -83,6 +85,7 @@ class StepExecutor {
   Point m_pointerScreen;
   bool m_pointerInWindow = false;
   std::optional<Size> m_sizeBeforeMaximising;
+  std::chrono::steady_clock::time_point m_lastPress;
 };
 
 }  // namespace huepick::e2e

@@ -7,12 +7,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -44,24 +42,23 @@ std::optional<Ids> Lookup(const char* name) {
 // answer is whether the account exists afterwards.
 Ids CreateSystemAccount(const std::string& logPath) {
   const Deadline deadline(e2e::kDefaultWait);
-  for (;;) {
-    if (const auto ids = Lookup(UnprivilegedUser::kSystemAccount)) {
-      return *ids;
+  std::optional<Ids> ids;
+  deadline.Await([&] {
+    if ((ids = Lookup(UnprivilegedUser::kSystemAccount))) {
+      return true;
     }
     ChildProcess useradd({{"useradd", "--system", "--no-create-home", "--user-group", "--shell",
                            "/usr/sbin/nologin", UnprivilegedUser::kSystemAccount},
                           {},
                           logPath});
     useradd.WaitForExit(deadline.Left());
-    if (const auto ids = Lookup(UnprivilegedUser::kSystemAccount)) {
-      return *ids;
-    }
-    if (deadline.Passed()) {
-      throw std::runtime_error(std::string("could not create the system account ") +
-                               UnprivilegedUser::kSystemAccount + "; see " + logPath);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds{50});
+    return (ids = Lookup(UnprivilegedUser::kSystemAccount)).has_value();
+  });
+  if (!ids) {
+    throw std::runtime_error(std::string("could not create the system account ") +
+                             UnprivilegedUser::kSystemAccount + "; see " + logPath);
   }
+  return *ids;
 }
 
 }  // namespace
