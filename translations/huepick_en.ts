@@ -73,16 +73,16 @@
         <translation>Foreground colour</translation>
     </message>
     <message>
-        <source>The colour last taken from the square with the left button.</source>
-        <translation>The colour last taken from the square with the left button.</translation>
+        <source>The colour last taken from the square with the left button, or picked from the screen.</source>
+        <translation>The colour last taken from the square with the left button, or picked from the screen.</translation>
     </message>
     <message>
         <source>Background colour</source>
         <translation>Background colour</translation>
     </message>
     <message>
-        <source>The colour last taken from the square with the right button.</source>
-        <translation>The colour last taken from the square with the right button.</translation>
+        <source>The colour last taken from the square with the right button, or picked from the screen.</source>
+        <translation>The colour last taken from the square with the right button, or picked from the screen.</translation>
     </message>
 </context>
 <context>

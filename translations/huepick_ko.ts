@@ -73,16 +73,16 @@
         <translation>전경색</translation>
     </message>
     <message>
-        <source>The colour last taken from the square with the left button.</source>
-        <translation>왼쪽 버튼으로 사각형에서 마지막으로 가져온 색입니다.</translation>
+        <source>The colour last taken from the square with the left button, or picked from the screen.</source>
+        <translation>왼쪽 버튼으로 사각형에서 가져오거나 화면에서 고른 마지막 색입니다.</translation>
     </message>
     <message>
         <source>Background colour</source>
         <translation>배경색</translation>
     </message>
     <message>
-        <source>The colour last taken from the square with the right button.</source>
-        <translation>오른쪽 버튼으로 사각형에서 마지막으로 가져온 색입니다.</translation>
+        <source>The colour last taken from the square with the right button, or picked from the screen.</source>
+        <translation>오른쪽 버튼으로 사각형에서 가져오거나 화면에서 고른 마지막 색입니다.</translation>
     </message>
 </context>
 <context>
