@@ -78,17 +78,19 @@ class AccessibilityTest final : public QObject {
         {"FGColorPanel",
          QAccessible::Graphic,
          {"Foreground colour #FFFFFF",
-          "The colour last taken from the square with the left button, or picked from the screen. Contrast with background "
-          "21:1 — AAA"},
+          "The colour last taken from the square with the left button, or picked from the screen. "
+          "Contrast with background 21:1 — AAA"},
          {"전경색 #FFFFFF",
-          "왼쪽 버튼으로 사각형에서 가져오거나 화면에서 고른 마지막 색입니다. 배경색과의 대비 21:1 — AAA"}},
+          "왼쪽 버튼으로 사각형에서 가져오거나 화면에서 고른 마지막 색입니다. 배경색과의 대비 21:1 "
+          "— AAA"}},
         {"BGColorPanel",
          QAccessible::Graphic,
          {"Background colour #000000",
-          "The colour last taken from the square with the right button, or picked from the screen. Contrast with foreground "
-          "21:1 — AAA"},
+          "The colour last taken from the square with the right button, or picked from the screen. "
+          "Contrast with foreground 21:1 — AAA"},
          {"배경색 #000000",
-          "오른쪽 버튼으로 사각형에서 가져오거나 화면에서 고른 마지막 색입니다. 전경색과의 대비 21:1 — AAA"}},
+          "오른쪽 버튼으로 사각형에서 가져오거나 화면에서 고른 마지막 색입니다. 전경색과의 대비 "
+          "21:1 — AAA"}},
         {"HorzScrollBar",
          QAccessible::ScrollBar,
          {"Horizontal scrolling", "Shown while the window is too narrow for all of its controls."},
