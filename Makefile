@@ -123,7 +123,7 @@ format-check:
 	scripts/install-deps.sh deps/test-lint.txt
 	clang-format --dry-run --Werror $(SOURCES)
 
-# Every file's copyright and licence, checked against the REUSE specification:
+# Every file's copyright and licence, as `reuse lint` checks them:
 # a header in the file, or .reuse/dep5 where none can go; the texts in LICENSES/.
 .PHONY: reuse-lint
 reuse-lint:
