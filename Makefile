@@ -78,6 +78,28 @@ test-arm64:
 	ctest --preset arm64-sve256 -j $(JOBS)
 	ctest --preset arm64-sve128 -j $(JOBS)
 
+# The core and its tests cross-built with Debian 13's compilers, in the Debian 13 root of
+# `make test-debian13` (on this worktree, as `--here` does), and run under qemu-user; each
+# CPU built twice: for Debian's baseline, where the portable kernel paints, and for vectors.
+# riscv64 (build-riscv64/, build-riscv64-rvv/): the test presets riscv64 (no vectors) and
+# riscv64-rvv (vectors of 128 bits), the kernel tests again with 256 and 1024 bits
+# (riscv64-rvv256, riscv64-rvv1024). Big-endian s390x (build-s390x/, build-s390x-z14/):
+# s390x without vectors, s390x-z15 on the newest CPU qemu emulates, the kernel tests again
+# on a z14 (s390x-z14).
+.PHONY: test-cpus test-cpus-in-root
+test-cpus:
+	JOBS=$(JOBS) WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) scripts/test-debian13.sh --here \
+	  $(MAKE) --no-print-directory test-cpus-in-root
+
+CROSS_PRESETS = riscv64 riscv64-rvv s390x s390x-z14
+test-cpus-in-root:
+	for preset in $(CROSS_PRESETS); do \
+	  $(call CONFIGURE,$$preset) && cmake --build --preset $$preset -j $(JOBS) || exit 1; \
+	done
+	for preset in riscv64 riscv64-rvv riscv64-rvv256 riscv64-rvv1024 s390x s390x-z15 s390x-z14; do \
+	  ctest --preset $$preset -j $(JOBS) || exit 1; \
+	done
+
 # Everything in the tree, built and tested under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer; any report fails its test.
 sanitize: deps-test

@@ -70,8 +70,15 @@ cd "$repo"
 commit=$(git rev-parse HEAD)
 git diff --quiet HEAD -- || echo "test-debian13: testing $commit; changes not committed are left out" >&2
 
-# The packages `make test` installs (scripts/install-deps.sh reads the same lists).
-packages=$(sed -e 's/#.*//' deps/build*.txt deps/test*.txt deps/bench*.txt | awk 'NF { print $1 }' | sort -u)
+# The packages `make test` installs (scripts/install-deps.sh reads the same lists), and the
+# cross compilers and other architectures' libraries of `make test-cpus`.
+packages=$(sed -e 's/#.*//' deps/build*.txt deps/test*.txt deps/bench*.txt deps/debian13-cross.txt |
+  awk 'NF { print $1 }' | sort -u)
+# The s390x libraries unpacked into the root, and the other architectures apt there knows
+# beside the root's own amd64: those the packages name (libhwy-dev:riscv64), and s390x.
+s390x_libs=$(sed -e 's/#.*//' deps/debian13-s390x-libs.txt | awk 'NF { print $1 }' | sort -u)
+s390x_dir=/opt/s390x-libs
+foreign=$( (echo "$packages" | sed -n 's/^[^:]*://p'; echo s390x) | sort -u)
 
 # Runs a command in the cached root with the host's network, for apt-get.
 in_base() {
@@ -95,12 +102,29 @@ missing() {
     awk '$1 != "ii" { print $NF }' || true
 }
 
+# Whether the unpacked s390x libraries are not those the list names.
+s390x_libs_stale() {
+  [ "$(cat "$base/root$s390x_dir/.packages" 2>/dev/null)" != "$s390x_libs" ]
+}
+
+unpack_s390x_libs() {
+  echo "test-debian13: unpacking the s390x libraries into $s390x_dir"
+  in_base dpkg --add-architecture s390x
+  in_base apt-get -qq update
+  # shellcheck disable=SC2016,SC2086
+  in_base /bin/sh -ec 'rm -rf "$0"; mkdir -p "$0/debs"; cd "$0/debs"; shift
+    for pkg; do apt-get download -qq "$pkg:s390x" 2>&1 | grep -v unsandboxed || true; done
+    for deb in *.deb; do dpkg-deb -x "$deb" "$0"; done
+    cd /; rm -r "$0/debs"' "$s390x_dir" $s390x_libs
+  echo "$s390x_libs" >"$base/root$s390x_dir/.packages"
+}
+
 # Runs share the root under a shared lock; it changes only under the exclusive one, once no
 # run uses it.
 mkdir -p "$cache"
 exec 9>"$cache/debian13.lock"
 flock -s 9
-if [ -n "$(missing)" ]; then
+if [ -n "$(missing)" ] || s390x_libs_stale; then
   flock -x 9
   lacking=$(missing)
   if [ "$lacking" = none ]; then
@@ -110,15 +134,23 @@ if [ -n "$(missing)" ]; then
     echo "test-debian13: making the Debian 13 root in $base/root"
     # Package lists stay in the root so that packages the deps lists gain later can be added.
     mmdebstrap --variant=apt --skip=cleanup/apt/lists --include="$(echo "$packages" | paste -sd,)" \
+      --architectures="$(echo amd64 $foreign | tr ' ' ,)" \
       trixie "$base/root" "deb $mirror trixie main" "deb $mirror trixie-updates main" \
       "deb http://deb.debian.org/debian-security trixie-security main"
     touch "$base/root/.complete"
   elif [ -n "$lacking" ]; then
     echo "test-debian13: adding to the root:" $lacking
+    for arch in $foreign; do
+      chroot "$base/root" dpkg --print-foreign-architectures | grep -qx "$arch" ||
+        in_base dpkg --add-architecture "$arch"
+    done
     in_base apt-get -qq update
     # shellcheck disable=SC2086
     in_base apt-get install -y -qq --no-install-recommends $lacking
     in_base apt-get clean
+  fi
+  if s390x_libs_stale; then
+    unpack_s390x_libs
   fi
   flock -s 9
 fi
