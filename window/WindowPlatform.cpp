@@ -6,8 +6,8 @@
 
 #include "core/TickCount.h"
 #include "ui_MainWindow.h"
-#include "window/DeviceGeometry.h"
-#include "window/SharedPicturePresenter.h"
+#include "window/geometry/DeviceGeometry.h"
+#include "window/x11/SharedPicturePresenter.h"
 
 namespace huepick {
 
