@@ -10,7 +10,9 @@
 
 #include "window/screenpick/PortalScreenPicker.h"
 #include "window/widgets/SwatchPanel.h"
+#ifdef HUEPICK_X11
 #include "window/x11/X11ScreenPicker.h"
+#endif
 
 namespace huepick {
 
@@ -89,9 +91,11 @@ void ScreenPick::Report(const QString& message) {
 }
 
 std::unique_ptr<ScreenPicker> MakeScreenPicker() {
+#ifdef HUEPICK_X11
   if (QGuiApplication::platformName() == u"xcb") {
     return std::make_unique<X11ScreenPicker>();
   }
+#endif
   return std::make_unique<PortalScreenPicker>(QDBusConnection::sessionBus());
 }
 
