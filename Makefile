@@ -65,18 +65,27 @@ core-test: deps-test
 	cmake --build build-core -j $(JOBS)
 	ctest --preset core-only -j $(JOBS)
 
-# The core, its tests and the benchmark cross-built for arm64 into build-arm64/,
-# the tests run under qemu-user on a CPU with SVE2 and on one with NEON alone,
-# the kernel tests again with SVE vectors of 256 and 128 bits: the test
-# presets arm64, arm64-neon, arm64-sve256 and arm64-sve128.
-test-arm64:
-	scripts/install-deps.sh deps/cross-arm64.txt
+# The whole program, its tests and the benchmarks cross-built for arm64 into build-arm64/, in
+# a Debian 12 root of its own (scripts/test-arm64.sh), and run under qemu-user: the core's and
+# the window's tests on a CPU with SVE2 and on one with NEON alone, the kernel tests again with
+# SVE vectors of 256 and 128 bits (test presets arm64, arm64-neon, arm64-sve256,
+# arm64-sve128), then every eighth test of the App, X11, Wayland and Random suites on the arm64
+# program (arm64-e2e-sample); `make test-arm64-full` runs all of them (arm64-e2e).
+.PHONY: test-arm64-full test-arm64-in-root
+ARM64_E2E = arm64-e2e-sample
+test-arm64-full: ARM64_E2E = arm64-e2e
+test-arm64 test-arm64-full:
+	JOBS=$(JOBS) WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) scripts/test-arm64.sh \
+	  $(MAKE) --no-print-directory test-arm64-in-root ARM64_E2E=$(ARM64_E2E)
+
+test-arm64-in-root:
 	$(call CONFIGURE,arm64)
 	cmake --build build-arm64 -j $(JOBS)
 	ctest --preset arm64 -j $(JOBS)
 	ctest --preset arm64-neon -j $(JOBS)
 	ctest --preset arm64-sve256 -j $(JOBS)
 	ctest --preset arm64-sve128 -j $(JOBS)
+	ctest --preset $(ARM64_E2E) -j $(JOBS)
 
 # The core and its tests cross-built with Debian 13's compilers, in the Debian 13 root of
 # `make test-debian13` (on this worktree, as `--here` does), and run under qemu-user; each

@@ -12,3 +12,6 @@ set(CMAKE_C_COMPILER ${HUEPICK_CROSS_CPU}-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER ${HUEPICK_CROSS_CPU}-linux-gnu-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${HUEPICK_CROSS_CPU}-linux-gnu)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${HUEPICK_CROSS_CPU})
+# pkg-config with the CPU's personality, which reads that CPU's .pc files: the host's own
+# would find amd64's.
+set(PKG_CONFIG_EXECUTABLE ${HUEPICK_CROSS_CPU}-linux-gnu-pkg-config)
