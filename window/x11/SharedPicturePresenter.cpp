@@ -6,7 +6,6 @@
 
 #include <xcb/shm.h>
 
-#include <bit>
 #include <cstdlib>
 #include <memory>
 
@@ -17,13 +16,12 @@
 #include "window/geometry/DeviceGeometry.h"
 #include "window/widgets/PictureView.h"
 #include "window/x11/SharedPictureBlock.h"
+#include "window/x11/ZPixmap.h"
 
 namespace huepick {
 
 namespace {
 
-// Rows of 0x00RRGGBB words, in memory blue, green, red, 0.
-static_assert(std::endian::native == std::endian::little);
 constexpr std::uint8_t kDepth = 24;
 
 xcb_connection_t* SharedMemoryConnection() {
@@ -38,39 +36,6 @@ xcb_connection_t* SharedMemoryConnection() {
   }
   const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
   return shm != nullptr && shm->present != 0 ? connection : nullptr;
-}
-
-// Depth 24 holds 32-bit pixels red, green, blue from the top, least
-// significant byte first, like the painter's words.
-bool IsWordVisual(const xcb_setup_t& setup, xcb_visualid_t visual) {
-  if (setup.image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
-    return false;
-  }
-  bool wordPixels = false;
-  const xcb_format_t* formats = xcb_setup_pixmap_formats(&setup);
-  for (int k = 0; k < xcb_setup_pixmap_formats_length(&setup); ++k) {
-    wordPixels = wordPixels || (formats[k].depth == kDepth && formats[k].bits_per_pixel == 32);
-  }
-  if (!wordPixels) {
-    return false;
-  }
-  for (auto screen = xcb_setup_roots_iterator(&setup); screen.rem != 0; xcb_screen_next(&screen)) {
-    for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem != 0;
-         xcb_depth_next(&depth)) {
-      if (depth.data->depth != kDepth) {
-        continue;
-      }
-      for (auto type = xcb_depth_visuals_iterator(depth.data); type.rem != 0;
-           xcb_visualtype_next(&type)) {
-        if (type.data->visual_id == visual) {
-          return type.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
-                 type.data->red_mask == 0xFF0000U && type.data->green_mask == 0xFF00U &&
-                 type.data->blue_mask == 0xFFU;
-        }
-      }
-    }
-  }
-  return false;
 }
 
 template <typename Reply>
@@ -108,8 +73,9 @@ bool SharedPicturePresenter::TakesWords(xcb_window_t window) {
       xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window),
                                       nullptr),
       &std::free);
-  m_windowTakesWords = geometry != nullptr && attributes != nullptr && geometry->depth == kDepth &&
-                       IsWordVisual(*xcb_get_setup(m_connection), attributes->visual);
+  m_windowTakesWords =
+      geometry != nullptr && attributes != nullptr && geometry->depth == kDepth &&
+      TakesScanLineWords(ZPixmapLayoutOf(*xcb_get_setup(m_connection), kDepth, attributes->visual));
   if (m_windowTakesWords) {
     if (m_context != 0) {
       xcb_free_gc(m_connection, m_context);
