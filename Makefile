@@ -88,26 +88,32 @@ test-arm64-in-root:
 	ctest --preset $(ARM64_E2E) -j $(JOBS)
 
 # The core and its tests cross-built with Debian 13's compilers, in the Debian 13 root of
-# `make test-debian13` (on this worktree, as `--here` does), and run under qemu-user; each
-# CPU built twice: for Debian's baseline, where the portable kernel paints, and for vectors.
-# riscv64 (build-riscv64/, build-riscv64-rvv/): the test presets riscv64 (no vectors) and
-# riscv64-rvv (vectors of 128 bits), the kernel tests again with 256 and 1024 bits
-# (riscv64-rvv256, riscv64-rvv1024). Big-endian s390x (build-s390x/, build-s390x-z14/):
-# s390x without vectors, s390x-z15 on the newest CPU qemu emulates, the kernel tests again
-# on a z14 (s390x-z14).
-.PHONY: test-cpus test-cpus-in-root
-test-cpus:
+# `make test-debian13` (on this worktree, as `--here` does), and run under qemu-user.
+# `make test-cpus-full` builds each CPU twice, for Debian's baseline, where the portable
+# kernel paints, and for its vectors: riscv64 (build-riscv64/, build-riscv64-rvv/) with the
+# test presets riscv64 (no vectors) and riscv64-rvv (vectors of 128 bits), the kernel and
+# picture tests again with 256 and 1024 bits (riscv64-rvv256, riscv64-rvv1024); big-endian
+# s390x (build-s390x/, build-s390x-z14/) with s390x (no vectors), s390x-z15 (the newest CPU
+# qemu emulates) and the kernel and picture tests again on a z14 (s390x-z14). `make test-cpus`,
+# for CI, builds those tests alone of the vector builds, which hold the portable kernel too,
+# and runs riscv64-rvv256, riscv64-rvv1024, s390x-z15-kernels and s390x-z14.
+.PHONY: test-cpus test-cpus-full test-cpus-in-root
+CPUS_BUILDS = riscv64-rvv s390x-z14
+CPUS_TARGETS = --target core_colour_square_kernel_test core_picture_surface_test
+CPUS_TESTS = riscv64-rvv256 riscv64-rvv1024 s390x-z15-kernels s390x-z14
+test-cpus-full: CPUS_BUILDS = riscv64 riscv64-rvv s390x s390x-z14
+test-cpus-full: CPUS_TARGETS =
+test-cpus-full: CPUS_TESTS = riscv64 riscv64-rvv riscv64-rvv256 riscv64-rvv1024 s390x s390x-z15 s390x-z14
+test-cpus test-cpus-full:
 	JOBS=$(JOBS) WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) scripts/test-debian13.sh --here \
-	  $(MAKE) --no-print-directory test-cpus-in-root
+	  $(MAKE) --no-print-directory test-cpus-in-root CPUS_BUILDS="$(CPUS_BUILDS)" \
+	  CPUS_TARGETS="$(CPUS_TARGETS)" CPUS_TESTS="$(CPUS_TESTS)"
 
-CROSS_PRESETS = riscv64 riscv64-rvv s390x s390x-z14
 test-cpus-in-root:
-	for preset in $(CROSS_PRESETS); do \
-	  $(call CONFIGURE,$$preset) && cmake --build --preset $$preset -j $(JOBS) || exit 1; \
+	for preset in $(CPUS_BUILDS); do \
+	  $(call CONFIGURE,$$preset) && cmake --build --preset $$preset -j $(JOBS) $(CPUS_TARGETS) || exit 1; \
 	done
-	for preset in riscv64 riscv64-rvv riscv64-rvv256 riscv64-rvv1024 s390x s390x-z15 s390x-z14; do \
-	  ctest --preset $$preset -j $(JOBS) || exit 1; \
-	done
+	for preset in $(CPUS_TESTS); do ctest --preset $$preset -j $(JOBS) || exit 1; done
 
 # Everything in the tree, built and tested under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer; any report fails its test.
