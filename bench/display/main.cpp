@@ -4,9 +4,9 @@
 
 // make bench-display: how long a hue move takes from the pointer to the
 // screen, and what it costs the program and the display server, on X11 and on
-// Wayland (sway), at the size the window starts with and filling a 4K screen,
-// beside the painter alone. It reports figures and their ratios; it judges
-// nothing. Arguments after Google Benchmark's own pick the scenarios whose
+// Wayland (sway), at the size the window starts with and filling a 4K screen
+// (on X11 an 8K one too), beside the painter alone. It reports figures and
+// their ratios; it judges nothing. Arguments after Google Benchmark's own pick the scenarios whose
 // names hold one of them ("X11", "sway", "maximised", ...); none runs all.
 
 #include <benchmark/benchmark.h>
@@ -55,10 +55,12 @@ double Quantile(std::vector<double> values, double fraction) {
 
 double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
-// On Xvfb under openbox.
+// On Xvfb under openbox, on a 4K screen unless told otherwise.
 DragFigures DragOnXvfb(const std::string& artifacts, e2e::WindowManager::StartState start,
-                       int moves) {
-  e2e::PickerSession session(artifacts, {"huepick", start});
+                       int moves,
+                       e2e::Size screen = {e2e::VirtualScreen::kWidth,
+                                           e2e::VirtualScreen::kHeight}) {
+  e2e::PickerSession session(artifacts, {"huepick", start}, std::nullopt, screen);
   const bool ready = e2e::Deadline(e2e::kDefaultWait).Await([&] {
     return session.Window().IsShown() &&
            (start != e2e::WindowManager::StartState::Maximised || session.Window().IsMaximised());
@@ -73,6 +75,7 @@ std::vector<Scenario> Scenarios() {
   using e2e::WindowManager;
   constexpr int kSmallMoves = 1000;
   constexpr int kLargeMoves = 300;
+  constexpr e2e::Size k8KScreen{7680, 4320};
   std::vector<Scenario> scenarios = {
       {"X11 start-up",
        [](const std::string& artifacts) {
@@ -81,6 +84,10 @@ std::vector<Scenario> Scenarios() {
       {"X11 maximised",
        [](const std::string& artifacts) {
          return DragOnXvfb(artifacts, WindowManager::StartState::Maximised, kLargeMoves);
+       }},
+      {"X11 8K maximised",
+       [](const std::string& artifacts) {
+         return DragOnXvfb(artifacts, WindowManager::StartState::Maximised, kLargeMoves, k8KScreen);
        }},
   };
 #ifdef HUEPICK_BENCH_WAYLAND
