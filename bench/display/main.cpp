@@ -42,6 +42,8 @@ struct Result {
   double painterMs = 0;
 };
 
+constexpr e2e::Size k8KScreen{7680, 4320};
+
 // One 60 Hz frame.
 constexpr double kFrameMs = 1000.0 / 60.0;
 
@@ -75,7 +77,6 @@ std::vector<Scenario> Scenarios() {
   using e2e::WindowManager;
   constexpr int kSmallMoves = 1000;
   constexpr int kLargeMoves = 300;
-  constexpr e2e::Size k8KScreen{7680, 4320};
   std::vector<Scenario> scenarios = {
       {"X11 start-up",
        [](const std::string& artifacts) {

@@ -21,6 +21,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -90,14 +92,11 @@ class Reporter {
       auto* wrapper = static_cast<wl_surface*>(wl_proxy_create_wrapper(surface));
       wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), m_queue);
       struct wp_presentation_feedback* feedback = wp_presentation_feedback(presentation, wrapper);
-      wp_presentation_feedback_add_listener(feedback, &kFeedbackListener,
-                                            reinterpret_cast<void*>(seq));
-      wl_callback_add_listener(wl_surface_frame(wrapper), &kFrameListener,
-                               reinterpret_cast<void*>(seq));
+      wp_presentation_feedback_add_listener(feedback, &kFeedbackListener, new std::uint64_t(seq));
+      wl_callback_add_listener(wl_surface_frame(wrapper), &kFrameListener, new std::uint64_t(seq));
       wl_proxy_wrapper_destroy(wrapper);
     }
-    Write("commit %llu %lld %lld\n", static_cast<unsigned long long>(seq),
-          static_cast<long long>(NowNs()), static_cast<long long>(area));
+    Write("commit %" PRIu64 " %" PRId64 " %" PRId64 "\n", seq, NowNs(), area);
   }
 
  private:
@@ -108,10 +107,12 @@ class Reporter {
     m_fd = path != nullptr ? open(path, O_WRONLY | O_CLOEXEC) : -1;
   }
 
-  template <typename... Args>
-  void Write(const char* format, Args... args) const {
+  __attribute__((format(printf, 2, 3))) void Write(const char* format, ...) const {
     char line[128];
-    const int length = std::snprintf(line, sizeof line, format, args...);
+    va_list list;
+    va_start(list, format);
+    const int length = std::vsnprintf(line, sizeof line, format, list);
+    va_end(list);
     // One write of less than PIPE_BUF: lines from both threads stay whole.
     if (m_fd >= 0 && write(m_fd, line, static_cast<std::size_t>(length)) != length) {
       std::perror("HUEPICK_BENCH_FRAMES");
@@ -175,22 +176,25 @@ class Reporter {
                         std::uint32_t /*seqLow*/, std::uint32_t /*flags*/) {
     const auto seconds =
         static_cast<std::int64_t>((std::uint64_t{secondsHigh} << 32U) | secondsLow);
-    Get().Write("presented %llu %lld\n", static_cast<unsigned long long>(SeqOf(data)),
-                static_cast<long long>(seconds * kNsPerSecond + ns));
+    const std::int64_t time = seconds * kNsPerSecond + ns;
+    Get().Write("presented %" PRIu64 " %" PRId64 "\n", TakeSeq(data), time);
     wp_presentation_feedback_destroy(feedback);
   }
   static void Discarded(void* data, struct wp_presentation_feedback* feedback) {
-    Get().Write("discarded %llu\n", static_cast<unsigned long long>(SeqOf(data)));
+    Get().Write("discarded %" PRIu64 "\n", TakeSeq(data));
     wp_presentation_feedback_destroy(feedback);
   }
   // When the frame callback comes: where the compositor's feedback never says
   // "presented", this is the time nearest to it.
   static void Done(void* data, wl_callback* callback, std::uint32_t /*time*/) {
-    Get().Write("done %llu %lld\n", static_cast<unsigned long long>(SeqOf(data)),
-                static_cast<long long>(NowNs()));
+    Get().Write("done %" PRIu64 " %" PRId64 "\n", TakeSeq(data), NowNs());
     wl_callback_destroy(callback);
   }
-  static std::uint64_t SeqOf(void* data) { return reinterpret_cast<std::uintptr_t>(data); }
+  // Each listener's data is the commit's number, its own copy.
+  static std::uint64_t TakeSeq(void* data) {
+    const std::unique_ptr<std::uint64_t> seq(static_cast<std::uint64_t*>(data));
+    return *seq;
+  }
 
   static constexpr wl_registry_listener kRegistryListener = {Announced, Removed};
   static constexpr wp_presentation_listener kPresentationListener = {Clock};
