@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QIcon>
 
+#include "window/DisplaySystem.h"
 #include "window/accessible/AccessibleFactory.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -50,7 +51,7 @@ int Application::Finish(int code) const {
   // event threads are unchanged from qtwayland 6.4 to its development branch,
   // so on Wayland the process ends here, on every Qt, without that teardown.
   // Nothing of ours is left by now.
-  if (platformName().startsWith(QStringLiteral("wayland"))) {
+  if (OnWayland()) {
 #ifdef __SANITIZE_ADDRESS__
     // The check the skipped exit would have made.
     __lsan_do_recoverable_leak_check();

@@ -6,8 +6,7 @@
 
 #include <stdexcept>
 
-#include <QGuiApplication>
-
+#include "window/DisplaySystem.h"
 #include "window/screenpick/PortalScreenPicker.h"
 #include "window/widgets/SwatchPanel.h"
 #ifdef HUEPICK_X11
@@ -92,7 +91,7 @@ void ScreenPick::Report(const QString& message) {
 
 std::unique_ptr<ScreenPicker> MakeScreenPicker() {
 #ifdef HUEPICK_X11
-  if (QGuiApplication::platformName() == u"xcb") {
+  if (OnX11()) {
     return std::make_unique<X11ScreenPicker>();
   }
 #endif
