@@ -8,12 +8,11 @@
 
 namespace huepick {
 
+int RoundHalfUp(qreal value) { return static_cast<int>(std::floor(value + 0.5)); }
+
 namespace {
 
-// Halves round up, as Qt's painter rounds them, left of the window too.
-int DeviceEdge(int logicalEdge, qreal ratio) {
-  return static_cast<int>(std::floor(logicalEdge * ratio + 0.5));
-}
+int DeviceEdge(int logicalEdge, qreal ratio) { return RoundHalfUp(logicalEdge * ratio); }
 
 }  // namespace
 

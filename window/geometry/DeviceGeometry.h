@@ -11,6 +11,10 @@
 
 namespace huepick {
 
+// `value` to the nearest whole number, halves up, as Qt's painter rounds them, left of the
+// window too.
+[[nodiscard]] int RoundHalfUp(qreal value);
+
 // The device pixels a control covers in its window's backing store: each of
 // its edges, in window coordinates, scaled by the device pixel ratio and
 // rounded. Qt fills and clips a widget on the same rounded edges, so

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "window/DisplaySystem.h"
+#include "window/input/WindowShortcut.h"
 #include "window/screenpick/PortalScreenPicker.h"
 #include "window/widgets/SwatchPanel.h"
 #ifdef HUEPICK_X11
@@ -33,9 +34,7 @@ QAction& ScreenPick::AddEntry(SwatchPanel& swatch, const QKeySequence& keys, Swa
   connect(entry, &QAction::triggered, this, [this, into] { Start(into, false); });
   swatch.addAction(entry);
 
-  auto* shortcut = new QShortcut(keys, &m_window);
-  shortcut->setContext(Qt::WindowShortcut);
-  connect(shortcut, &QShortcut::activated, this, [this, into] { Start(into, true); });
+  AddWindowShortcut(m_window, keys, *this, [this, into] { Start(into, true); });
   return *entry;
 }
 
