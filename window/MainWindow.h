@@ -27,6 +27,7 @@ class MainWindow;
 namespace huepick {
 
 class KeyboardPoint;
+class PickerSpeech;
 
 // The picker's one window: loads its stored description, runs the resize
 // handling whenever its client area or its scale changes, and routes the
@@ -85,6 +86,7 @@ class MainWindow final : public QWidget {
   OuterMinimumSize m_minimumSize;
   // Made after OnCreate, so start-up says nothing; owned by the colour square.
   KeyboardPoint* m_keyboardPoint = nullptr;
+  std::unique_ptr<PickerSpeech> m_speech;
 };
 
 }  // namespace huepick

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QMouseEvent>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -22,6 +23,10 @@ namespace huepick {
 // size can differ by one pixel with where the control sits at a fractional
 // ratio. At a ratio of 1 it is the control's geometry in the window.
 [[nodiscard]] QRect DeviceRect(const QWidget& control);
+
+// Where `event`, as `receiver` got it, happened in the receiver's window, in
+// the device pixels of the window's backing store.
+[[nodiscard]] QPointF DevicePositionOf(const QWidget& receiver, const QMouseEvent& event);
 
 // The device pixel that holds `devicePosition`, a point in device pixels.
 [[nodiscard]] QPoint DevicePixelAt(QPointF devicePosition);

@@ -23,6 +23,8 @@ namespace huepick {
 // suggests sizes below the minimum the window announced, and Qt from 6.7 on
 // takes them as they come, where earlier versions kept to the minimum.
 class WholeDeviceSizeKeeper final : public QObject {
+  Q_OBJECT
+
  public:
   explicit WholeDeviceSizeKeeper(QWidget& window);
 
