@@ -34,17 +34,18 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_platform.ShareColImg();
   SetUpForm();
   BindEvents();
-  new WholeDeviceSizeKeeper(*this);
+  m_wholeDeviceSize = std::make_unique<WholeDeviceSizeKeeper>(*this);
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
-  new SwatchContrast(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
-  new ScreenPickController(*this, m_platform, m_errors, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  m_swatchContrast = std::make_unique<SwatchContrast>(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  m_screenPick = std::make_unique<ScreenPickController>(*this, m_platform, m_errors,
+                                                        *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }
   Guarded([this] { m_handlers.Create(); });
-  m_keyboardPoint =
-      new KeyboardPoint(m_main, m_platform, *m_ui->HueImg, *m_ui->ColImg,
-                        [this](const std::function<void()>& handler) { Guarded(handler); });
+  m_keyboardPoint = std::make_unique<KeyboardPoint>(
+      m_main, m_platform, *m_ui->HueImg, *m_ui->ColImg,
+      [this](const std::function<void()>& handler) { Guarded(handler); });
   m_speech = std::make_unique<PickerSpeech>(m_platform, *m_keyboardPoint, *m_ui->ColImg,
                                             *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   AddPickerShortcuts(*this, *m_keyboardPoint);
