@@ -4,29 +4,26 @@
 
 #include "window/input/MouseEventState.h"
 
+#include <array>
+#include <utility>
+
 namespace huepick {
 
 TShiftState ShiftStateOf(const QMouseEvent& event) {
+  constexpr std::array<std::pair<Qt::KeyboardModifier, TShiftStateElement>, 3> kModifiers{
+      {{Qt::ShiftModifier, ssShift}, {Qt::AltModifier, ssAlt}, {Qt::ControlModifier, ssCtrl}}};
+  constexpr std::array<std::pair<Qt::MouseButton, TShiftStateElement>, 3> kButtons{
+      {{Qt::LeftButton, ssLeft}, {Qt::RightButton, ssRight}, {Qt::MiddleButton, ssMiddle}}};
   TShiftState shift;
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  if (modifiers.testFlag(Qt::ShiftModifier)) {
-    shift.Include(ssShift);
+  for (const auto& [modifier, element] : kModifiers) {
+    if (event.modifiers().testFlag(modifier)) {
+      shift.Include(element);
+    }
   }
-  if (modifiers.testFlag(Qt::AltModifier)) {
-    shift.Include(ssAlt);
-  }
-  if (modifiers.testFlag(Qt::ControlModifier)) {
-    shift.Include(ssCtrl);
-  }
-  const Qt::MouseButtons buttons = event.buttons();
-  if (buttons.testFlag(Qt::LeftButton)) {
-    shift.Include(ssLeft);
-  }
-  if (buttons.testFlag(Qt::RightButton)) {
-    shift.Include(ssRight);
-  }
-  if (buttons.testFlag(Qt::MiddleButton)) {
-    shift.Include(ssMiddle);
+  for (const auto& [button, element] : kButtons) {
+    if (event.buttons().testFlag(button)) {
+      shift.Include(element);
+    }
   }
   if (event.type() == QEvent::MouseButtonDblClick) {
     shift.Include(ssDouble);
