@@ -81,13 +81,8 @@ FrameLog::Frame FrameLog::AwaitPresented(std::int64_t afterNs, std::int64_t area
         wanted = seq;
         frame.commitNs = time;
       }
-    } else if (std::sscanf(line.c_str(), "presented %llu %lld", &seq, &time) == 2) {
-      if (wanted != 0 && seq >= wanted) {
-        frame.presentedNs = time;
-        frame.presented = true;
-        return frame;
-      }
-    } else if (std::sscanf(line.c_str(), "done %llu %lld", &seq, &time) == 2) {
+    } else if (std::sscanf(line.c_str(), "presented %llu %lld", &seq, &time) == 2 ||
+               std::sscanf(line.c_str(), "done %llu %lld", &seq, &time) == 2) {
       if (wanted != 0 && seq >= wanted) {
         frame.presentedNs = time;
         return frame;

@@ -25,8 +25,6 @@ class FrameLog {
   struct Frame {
     std::int64_t commitNs = 0;
     std::int64_t presentedNs = 0;
-    // Whether presentedNs is the compositor's presentation, not the callback.
-    bool presented = false;
   };
 
   // Makes the FIFO at `path`, which anyone may write, and opens it.
