@@ -17,11 +17,11 @@ namespace huepick::bench {
 class FrameLog {
  public:
   // A commit and the presentation that first showed it; ns of CLOCK_MONOTONIC.
-  // sway 1.7 on its headless backend (wlroots 0.15) never reports a frame
-  // presented, only discarded: its backend tells of the presentation before
-  // it counts the commit that it belongs to. There the time is when the
-  // commit's frame callback comes, which sway sends once it has committed
-  // the output with the frame.
+  // sway 1.7 on its headless backend (wlroots 0.15) reports frames discarded
+  // but never presented, most likely as its backend tells of the
+  // presentation before the output counts the commit it belongs to. There
+  // the time is when the commit's frame callback comes, which sway sends once
+  // it has committed the output with the frame.
   struct Frame {
     std::int64_t commitNs = 0;
     std::int64_t presentedNs = 0;
