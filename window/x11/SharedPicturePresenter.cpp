@@ -6,16 +6,15 @@
 
 #include <xcb/shm.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPaintEvent>
 
 #include "window/geometry/DeviceGeometry.h"
 #include "window/widgets/PictureView.h"
 #include "window/x11/SharedPictureBlock.h"
+#include "window/x11/Xcb.h"
 #include "window/x11/ZPixmap.h"
 
 namespace huepick {
@@ -25,21 +24,16 @@ namespace {
 constexpr std::uint8_t kDepth = 24;
 
 xcb_connection_t* SharedMemoryConnection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") ||
-      qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+  if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
     return nullptr;
   }
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  xcb_connection_t* connection = QtXcbConnection();
   if (connection == nullptr) {
     return nullptr;
   }
   const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
   return shm != nullptr && shm->present != 0 ? connection : nullptr;
 }
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 }  // namespace
 
@@ -66,13 +60,10 @@ bool SharedPicturePresenter::TakesWords(xcb_window_t window) {
     return m_windowTakesWords;
   }
   m_window = window;
-  const ReplyPointer<xcb_get_geometry_reply_t> geometry(
-      xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr),
-      &std::free);
-  const ReplyPointer<xcb_get_window_attributes_reply_t> attributes(
-      xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window),
-                                      nullptr),
-      &std::free);
+  const auto geometry =
+      Owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+  const auto attributes = Owned(xcb_get_window_attributes_reply(
+      m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
   m_windowTakesWords =
       geometry != nullptr && attributes != nullptr && geometry->depth == kDepth &&
       TakesScanLineWords(ZPixmapLayoutOf(*xcb_get_setup(m_connection), kDepth, attributes->visual));
@@ -115,16 +106,15 @@ bool SharedPicturePresenter::Present() {
   Watch(window);
   // Checked, so the reply to the check is also the sign that the server has
   // put the words on the window.
-  xcb_generic_error_t* error = xcb_request_check(
+  const auto error = Owned(xcb_request_check(
       m_connection,
       xcb_shm_put_image_checked(
           m_connection, m_window, m_context, static_cast<std::uint16_t>(picture.Width()),
           static_cast<std::uint16_t>(picture.Height()), 0, 0,
           static_cast<std::uint16_t>(device.width()), static_cast<std::uint16_t>(device.height()),
           static_cast<std::int16_t>(device.x()), static_cast<std::int16_t>(device.y()), kDepth,
-          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, block->Segment(), 0));
-  if (error != nullptr) {
-    std::free(error);
+          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, block->Segment(), 0)));
+  if (error) {
     return false;
   }
   m_backingStoreStale = true;

@@ -5,17 +5,10 @@
 #include "window/x11/X11RootPixels.h"
 
 #include <cstddef>
-#include <memory>
+
+#include "window/x11/Xcb.h"
 
 namespace huepick {
-
-namespace {
-
-struct FreeDeleter {
-  void operator()(void* reply) const { std::free(reply); }  // NOLINT: xcb replies are malloc'd
-};
-
-}  // namespace
 
 X11RootPixels::X11RootPixels(xcb_connection_t* connection, const xcb_screen_t& screen)
     : m_connection(connection),
@@ -32,8 +25,7 @@ std::optional<QImage> X11RootPixels::Read(const QRect& area) const {
       m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<std::int16_t>(area.x()),
       static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
       static_cast<std::uint16_t>(area.height()), ~0U);
-  const std::unique_ptr<xcb_get_image_reply_t, FreeDeleter> reply(
-      xcb_get_image_reply(m_connection, cookie, nullptr));
+  const auto reply = Owned(xcb_get_image_reply(m_connection, cookie, nullptr));
   if (!reply) {
     return std::nullopt;
   }

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstddef>
 
+#include "window/x11/Xcb.h"
+
 namespace huepick {
 
 namespace {
@@ -29,31 +31,20 @@ int ChannelOf(std::uint32_t pixel, std::uint32_t mask) {
 }  // namespace
 
 ZPixmapLayout ZPixmapLayoutOf(const xcb_setup_t& setup, std::uint8_t depth, xcb_visualid_t visual) {
-  ZPixmapLayout layout;
-  layout.MostSignificantFirst = setup.image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
-  for (auto formats = xcb_setup_pixmap_formats_iterator(&setup); formats.rem != 0;
-       xcb_format_next(&formats)) {
-    if (formats.data->depth == depth) {
-      layout.BitsPerPixel = formats.data->bits_per_pixel;
-      layout.ScanlinePad = formats.data->scanline_pad;
-    }
+  const xcb_format_t* format = PixmapFormatOf(setup, depth);
+  if (format == nullptr) {
+    return ZPixmapLayout{};
   }
   for (auto screen = xcb_setup_roots_iterator(&setup); screen.rem != 0; xcb_screen_next(&screen)) {
-    for (auto depths = xcb_screen_allowed_depths_iterator(screen.data); depths.rem != 0;
-         xcb_depth_next(&depths)) {
-      if (depths.data->depth != depth) {
-        continue;
-      }
-      for (auto type = xcb_depth_visuals_iterator(depths.data); type.rem != 0;
-           xcb_visualtype_next(&type)) {
-        if (type.data->visual_id == visual) {
-          layout.TrueColour = type.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR;
-          layout.RedMask = type.data->red_mask;
-          layout.GreenMask = type.data->green_mask;
-          layout.BlueMask = type.data->blue_mask;
-          return layout;
-        }
-      }
+    if (const xcb_visualtype_t* type = VisualOf(*screen.data, depth, visual)) {
+      return ZPixmapLayout{
+          .BitsPerPixel = format->bits_per_pixel,
+          .ScanlinePad = format->scanline_pad,
+          .MostSignificantFirst = setup.image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST,
+          .TrueColour = type->_class == XCB_VISUAL_CLASS_TRUE_COLOR,
+          .RedMask = type->red_mask,
+          .GreenMask = type->green_mask,
+          .BlueMask = type->blue_mask};
     }
   }
   return ZPixmapLayout{};
