@@ -186,11 +186,14 @@ run=$(mktemp -d "$cache/run.XXXXXX")
 trap 'rm -rf "$run"' EXIT
 mkdir "$run/upper" "$run/work" "$run/merged"
 
-# [--foreground] (for a terminal) DIRECTORY [--bind] COMMAND...
+# [--foreground] DIRECTORY [--bind] COMMAND...: with --foreground and a terminal, COMMAND may
+# read it (a shell), and at the time limit only COMMAND is stopped, not all it started.
 root_run() {
   local limit=(timeout --kill-after=30s)
   if [ "$1" = --foreground ]; then
-    limit+=(--foreground)
+    if [ -t 0 ]; then
+      limit+=(--foreground)
+    fi
     shift
   fi
   local namespaces=(unshare --mount --pid --net --ipc --uts --fork --kill-child --propagation private)
