@@ -97,6 +97,10 @@ void VirtualPointer::Click(Point layout, Button button) {
   Release(button);
 }
 
+void VirtualPointer::Key(int code, bool pressed) {
+  Send("key " + std::to_string(code) + (pressed ? " 1" : " 0"));
+}
+
 void VirtualPointer::Send(const std::string& command) {
   const std::string line = command + "\n";
   if (send(m_socket, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size())) {

@@ -42,6 +42,9 @@ class VirtualPointer {
   void Release(Button button);
   // A press and release without moving.
   void Click(Point layout, Button button);
+  // A key by its Linux event code, for a client that has a keyboard too
+  // (KWin's fake input).
+  void Key(int code, bool pressed);
   // Where the last move put the pointer, in the layout.
   [[nodiscard]] Point Position() const { return m_position; }
 
