@@ -23,8 +23,10 @@ using e2e::kDefaultWait;
 constexpr unsigned kAltL = 0xffe9;
 constexpr unsigned kF4 = 0xffc1;
 constexpr unsigned kEscape = 0xff1b;
-// Where the window's frame goes once it shows, away from the top bar.
-constexpr Point kCorner{100, 100};
+// Where the window's frame goes once it shows, away from the top bar: the
+// client area's corner then lies on a whole device pixel at 1.25, 1.5, 1.75
+// and 2 as well.
+constexpr Point kCorner{101, 102};
 
 }  // namespace
 
@@ -67,9 +69,17 @@ void GnomePickerDisplay::StartProgram(const std::string& logName) {
                              "; the program " + ChildProcess::Describe(m_program->Poll()) +
                              ", see " + m_program->LogPath());
   }
-  Request("move", "w.move_frame(true, " + std::to_string(kCorner.x) + ", " +
-                      std::to_string(kCorner.y) + ")");
-  if (!Deadline(kDefaultWait).Await([&] { return Window().frame.TopLeft() == kCorner; })) {
+  // The shell places a window once it first shows, which may undo a move
+  // asked for before; the move goes again until it holds.
+  const std::string move =
+      "w.move_frame(true, " + std::to_string(kCorner.x) + ", " + std::to_string(kCorner.y) + ")";
+  if (!Deadline(kDefaultWait).Await([&] {
+        if (Window().frame.TopLeft() == kCorner) {
+          return true;
+        }
+        Request("move", move);
+        return false;
+      })) {
     throw std::runtime_error("the shell did not move the window");
   }
 }

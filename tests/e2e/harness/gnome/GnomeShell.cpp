@@ -198,9 +198,7 @@ void GnomeShell::AwaitStarted() {
     throw std::runtime_error("gnome-shell " + ChildProcess::Describe(m_shell->Poll()) +
                              " without its screenshot service; see " + log);
   }
-  m_client = std::make_unique<wayland::CommandChannel>(
-      m_user.Command(m_environment, {m_directory.Install(HUEPICK_SHELL_CLIENT, "shell-client")}),
-      m_artifactDir + "/shell-client.log", "shell client", "ready");
+  StartClient();
   // Scripts run once the extension is on, after the start-up, which ends in the Overview.
   std::string answer;
   if (!Deadline(kDefaultWait).Await([&] {
@@ -215,6 +213,9 @@ void GnomeShell::AwaitStarted() {
   }
   if (m_scale.numerator != m_scale.denominator) {
     ApplyScale();
+    // Its monitor's screen cast, and so its remote desktop session, end with
+    // the monitor's old configuration.
+    StartClient();
   }
   Key(kEscape, true);
   Key(kEscape, false);
@@ -272,6 +273,13 @@ void GnomeShell::ApplyScale() {
       })) {
     throw std::runtime_error("the monitor's scale and width stayed " + scale);
   }
+}
+
+void GnomeShell::StartClient() {
+  m_client.reset();
+  m_client = std::make_unique<wayland::CommandChannel>(
+      m_user.Command(m_environment, {m_directory.Install(HUEPICK_SHELL_CLIENT, "shell-client")}),
+      m_artifactDir + "/shell-client.log", "shell client", "ready");
 }
 
 std::map<std::string, std::string> GnomeShell::ClientEnvironment() const {

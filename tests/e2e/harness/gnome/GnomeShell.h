@@ -77,6 +77,7 @@ class GnomeShell {
  private:
   void AwaitStarted();
   void ApplyScale();
+  void StartClient();
   e2e::Completed CallDisplayConfig(const std::string& method,
                                    const std::vector<std::string>& arguments);
   std::unique_ptr<e2e::ChildProcess> StartBus(const std::string& name);
