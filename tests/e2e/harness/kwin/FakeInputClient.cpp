@@ -4,24 +4,23 @@
 
 // The tests' pointer and keyboard on KWin, through its fake input protocol:
 // KWin turns what it sends into input on its seat, as from a physical device.
-// It takes the pointer client's commands (InputCommands.h,
-// tests/e2e/harness/wayland/PointerClient.cpp), and one more:
+// It takes one command a line on descriptor 3 and answers "ok" once KWin has
+// handled it:
+//   move X Y      the pointer to (X, Y) of the layout, in 1/256ths of a pixel
+//   press CODE    a button, by its Linux event code (BTN_LEFT is 272)
+//   release CODE
 //   key CODE 1|0  a key pressed or released, by its Linux event code
-// The connection stays open until descriptor 3 closes: KWin drops a press
-// whose device goes before the release.
-// Arguments: the width and height of the output layout in the steps that
-// "move" counts; HUEPICK_LAYOUT_WIDTH: its width in logical pixels.
 
 #include <unistd.h>
 #include <wayland-client.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
-#include "InputCommands.h"
+#include "CommandLoop.h"
 #include "fake-input-client-protocol.h"
 
 namespace {
@@ -38,18 +37,15 @@ void Removed(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/) 
 
 const wl_registry_listener kRegistryListener = {Announced, Removed};
 
-// Applies one command; false if it is not one. `stepsPerPixel` steps of "move" make a logical
-// pixel.
-bool Apply(org_kde_kwin_fake_input* input, const std::string& line, unsigned stepsPerPixel) {
+// Applies one command; false if it is not one.
+bool Apply(org_kde_kwin_fake_input* input, const std::string& line) {
   unsigned x = 0;
   unsigned y = 0;
   unsigned code = 0;
   unsigned pressed = 0;
   if (std::sscanf(line.c_str(), "move %u %u", &x, &y) == 2) {
-    // In 1/256ths of a logical pixel; the steps are chosen to divide one.
-    org_kde_kwin_fake_input_pointer_motion_absolute(
-        input, static_cast<wl_fixed_t>(x * 256 / stepsPerPixel),
-        static_cast<wl_fixed_t>(y * 256 / stepsPerPixel));
+    org_kde_kwin_fake_input_pointer_motion_absolute(input, static_cast<wl_fixed_t>(x),
+                                                    static_cast<wl_fixed_t>(y));
   } else if (std::sscanf(line.c_str(), "press %u", &code) == 1) {
     org_kde_kwin_fake_input_button(input, code, WL_POINTER_BUTTON_STATE_PRESSED);
   } else if (std::sscanf(line.c_str(), "release %u", &code) == 1) {
@@ -66,12 +62,10 @@ bool Apply(org_kde_kwin_fake_input* input, const std::string& line, unsigned ste
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* layoutWidth = std::getenv("HUEPICK_LAYOUT_WIDTH");
-  if (argc != 3 || layoutWidth == nullptr) {
-    std::fprintf(stderr, "usage: HUEPICK_LAYOUT_WIDTH=W %s WIDTH_STEPS HEIGHT_STEPS\n", argv[0]);
+  if (argc != 1) {
+    std::fprintf(stderr, "usage: %s\n", argv[0]);
     return 2;
   }
-  const auto stepsPerPixel = static_cast<unsigned>(std::stoul(argv[1]) / std::stoul(layoutWidth));
   wl_display* display = wl_display_connect(nullptr);
   if (display == nullptr) {
     std::perror("no Wayland display");
@@ -87,10 +81,21 @@ int main(int argc, char** argv) {
     return 1;
   }
   org_kde_kwin_fake_input_authenticate(input, "huepick tests", "end-to-end tests");
-  const int status = huepick::wayland::ServeCommands(
-      display, [&](const std::string& line) { return Apply(input, line, stepsPerPixel); });
+  if (wl_display_roundtrip(display) < 0 || !huepick::wayland::Reply("ready")) {
+    return 1;
+  }
+  // The connection stays open until the tests close the channel: KWin drops a
+  // press whose device goes before its release.
+  const bool served = huepick::wayland::ServeCommands([&](const std::string& line) {
+    if (!Apply(input, line)) {
+      std::fprintf(stderr, "unknown command: %s\n", line.c_str());
+      return std::optional<std::string>();
+    }
+    return wl_display_roundtrip(display) < 0 ? std::optional<std::string>()
+                                             : std::optional<std::string>("ok");
+  });
   org_kde_kwin_fake_input_destroy(input);
   wl_registry_destroy(registry);
   wl_display_disconnect(display);
-  return status;
+  return served ? 0 : 1;
 }

@@ -27,12 +27,6 @@ constexpr Point kCorner{100, 100};
   throw std::logic_error("the Plasma display offers no " + what);
 }
 
-std::map<std::string, std::string> InputEnvironment(std::map<std::string, std::string> environment,
-                                                    Size layout) {
-  environment["HUEPICK_LAYOUT_WIDTH"] = std::to_string(layout.width);
-  return environment;
-}
-
 }  // namespace
 
 PlasmaPickerDisplay::PlasmaPickerDisplay(const std::string& artifactDir,
@@ -41,8 +35,8 @@ PlasmaPickerDisplay::PlasmaPickerDisplay(const std::string& artifactDir,
       m_user(wayland::UnprivilegedUser::ForTests(artifactDir + "/useradd.log")),
       m_directory(m_user),
       m_kwin(m_user, m_directory, artifactDir, scale, layout),
-      m_input(m_user, InputEnvironment(m_kwin.ClientEnvironment(), layout),
-              m_directory.Install(HUEPICK_KWIN_INPUT_CLIENT, "input-client"), layout, scale,
+      m_input(m_user, m_kwin.ClientEnvironment(),
+              m_directory.Install(HUEPICK_KWIN_INPUT_CLIENT, "input-client"), scale,
               artifactDir + "/input-client.log"),
       m_screenshot(m_directory.Install(HUEPICK_KWIN_SCREENSHOT, "screenshot")) {
   StartProgram();
@@ -81,18 +75,7 @@ KWin::Window PlasmaPickerDisplay::Window() {
   throw std::runtime_error(std::string("the window of ") + HUEPICK_APP_ID + " has gone");
 }
 
-void PlasmaPickerDisplay::TapKey(int code, const std::vector<int>& modifiers) {
-  for (const int modifier : modifiers) {
-    m_input.Key(modifier, true);
-  }
-  m_input.Key(code, true);
-  m_input.Key(code, false);
-  for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
-    m_input.Key(*modifier, false);
-  }
-}
-
-void PlasmaPickerDisplay::TapEscape() { TapKey(KEY_ESC); }
+void PlasmaPickerDisplay::TapEscape() { m_input.TapKey(KEY_ESC); }
 
 void PlasmaPickerDisplay::RequestClientSize(Size size) {
   if (!m_kwin.RequestClientSize(Window(), size)) {
@@ -125,7 +108,7 @@ void PlasmaPickerDisplay::RequestActivate() {
 
 void PlasmaPickerDisplay::RequestClose() {
   RequestActivate();
-  TapKey(KEY_F4, {KEY_LEFTALT});
+  m_input.TapKey(KEY_F4, {KEY_LEFTALT});
 }
 
 bool PlasmaPickerDisplay::AwaitIdle(std::chrono::milliseconds /*budget*/) {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "FakeInput.h"
 #include "KWin.h"
 #include "PickerDisplay.h"
-#include "VirtualPointer.h"
 
 namespace huepick::kwin {
 
@@ -33,10 +33,8 @@ class PlasmaPickerDisplay final : public e2e::PickerDisplay {
 
   // What only Plasma's tests use.
   KWin& Compositor() { return m_kwin; }
-  wayland::VirtualPointer& Input() { return m_input; }
+  FakeInput& Input() { return m_input; }
   [[nodiscard]] KWin::Window Window();
-  // A key by its Linux event code, pressed with the modifiers held.
-  void TapKey(int code, const std::vector<int>& modifiers = {});
 
   [[nodiscard]] std::string Name() const override { return "Plasma"; }
   [[nodiscard]] const std::string& ArtifactDir() const override { return m_artifactDir; }
@@ -88,7 +86,7 @@ class PlasmaPickerDisplay final : public e2e::PickerDisplay {
   wayland::UnprivilegedUser m_user;
   wayland::PrivateDirectory m_directory;
   KWin m_kwin;
-  wayland::VirtualPointer m_input;
+  FakeInput m_input;
   std::string m_screenshot;
   std::unique_ptr<e2e::ChildProcess> m_program;
 };

@@ -17,9 +17,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 
-#include "InputCommands.h"
+#include "CommandLoop.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 namespace {
@@ -97,11 +98,23 @@ int main(int argc, char** argv) {
   }
   zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, nullptr);
-  const int status = huepick::wayland::ServeCommands(
-      display, [&](const std::string& line) { return Apply(pointer, line, width, height); });
+  if (wl_display_roundtrip(display) < 0 || !huepick::wayland::Reply("ready")) {
+    return 1;
+  }
+
+  const bool served = huepick::wayland::ServeCommands([&](const std::string& line) {
+    if (!Apply(pointer, line, width, height)) {
+      std::fprintf(stderr, "unknown command: %s\n", line.c_str());
+      return std::optional<std::string>();
+    }
+    // Handled by the compositor, and its wl_pointer events sent, once the
+    // round trip is back.
+    return wl_display_roundtrip(display) < 0 ? std::optional<std::string>()
+                                             : std::optional<std::string>("ok");
+  });
   zwlr_virtual_pointer_v1_destroy(pointer);
   zwlr_virtual_pointer_manager_v1_destroy(globals.manager);
   wl_registry_destroy(registry);
   wl_display_disconnect(display);
-  return status;
+  return served ? 0 : 1;
 }
