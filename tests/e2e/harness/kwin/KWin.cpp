@@ -123,6 +123,8 @@ std::map<std::string, std::string> KWin::ClientEnvironment() const {
           {"XDG_RUNTIME_DIR", m_directory.Path()},
           {"XDG_CONFIG_HOME", m_directory.File("config")},
           {"XDG_CURRENT_DESKTOP", "KDE"},
+          // Qt 5, as Plasma's portal back end is, chooses Wayland only by this.
+          {"XDG_SESSION_TYPE", "wayland"},
           {"WAYLAND_DISPLAY", kSocket},
           {"DBUS_SESSION_BUS_ADDRESS", m_busAddress},
           {"LANG", "C.UTF-8"}};
@@ -179,6 +181,18 @@ std::vector<std::string> KWin::RunScript(const std::string& body) {
                              "/kwin.log");
   }
   return lines;
+}
+
+bool KWin::HasObject(const std::string& path) const {
+  return Bus({"org.kde.KWin", path, "org.freedesktop.DBus.Introspectable.Introspect"})
+             .output.find("<interface name=\"org.kde") != std::string::npos;
+}
+
+std::string KWin::WatchBus(const std::string& match, const std::string& logName) {
+  std::string log = m_artifactDir + "/" + logName;
+  m_watchers.push_back(std::make_unique<ChildProcess>(ChildProcess::Options{
+      m_user.Command(ClientEnvironment(), {"dbus-monitor", "--session", match}), {}, log}));
+  return log;
 }
 
 std::optional<KWin::Window> KWin::FindWindow(const std::string& appId) {

@@ -59,6 +59,11 @@ class KWin {
 
   // Runs a script in KWin and returns what it printed through out(text), a line each.
   std::vector<std::string> RunScript(const std::string& body);
+  // True if KWin has an object at `path` on its bus (an effect's interface).
+  [[nodiscard]] bool HasObject(const std::string& path) const;
+  // Logs the calls on the session bus that `match` selects (dbus-monitor's
+  // rule) to `logName` in the artefacts, whose path it returns.
+  std::string WatchBus(const std::string& match, const std::string& logName);
 
  private:
   void AwaitReady();
@@ -72,6 +77,7 @@ class KWin {
   std::string m_busAddress;
   std::unique_ptr<e2e::ChildProcess> m_bus;
   std::unique_ptr<e2e::ChildProcess> m_kwin;
+  std::vector<std::unique_ptr<e2e::ChildProcess>> m_watchers;
   int m_scripts = 0;
 };
 
