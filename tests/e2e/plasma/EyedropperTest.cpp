@@ -17,6 +17,9 @@ class EyedropperTest : public PlasmaPickerTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(PlasmaPickerTest::SetUp());
+    if (IsSkipped()) {
+      return;
+    }
     if (!Plasma().Compositor().HasObject("/ColorPicker")) {
       GTEST_SKIP() << "KWin runs without its ColorPicker effect, which Plasma's portal picks "
                       "through (as KWin 6 does when it composites in software, without a GPU)";

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Deadline.h"
+#include "DisplayUnavailable.h"
 
 namespace huepick::kwin {
 namespace {
@@ -103,13 +104,25 @@ KWin::KWin(const UnprivilegedUser& user, const PrivateDirectory& directory,
 }
 
 void KWin::AwaitReady() {
-  const bool ready = Deadline(kDefaultWait).Await([&] {
-    if (!IsRunning()) {
-      return true;
-    }
-    return Bus({"org.kde.KWin", "/org/kde/KWin/ScreenShot2",
-                "org.freedesktop.DBus.Introspectable.Introspect"})
-        .Succeeded();
+  const Deadline deadline(kDefaultWait);
+  const auto compositor = [&](const char* property) {
+    return Bus({"org.kde.KWin", "/Compositor", "org.freedesktop.DBus.Properties.Get",
+                "org.kde.kwin.Compositing", property})
+        .output;
+  };
+  deadline.Await(
+      [&] { return !IsRunning() || compositor("active").find("true") != std::string::npos; });
+  // Without a GPU's render node KWin 6 composites in software, and then loads
+  // neither ScreenShot2 nor its ColorPicker effect.
+  if (IsRunning() && compositor("compositingType").find("qpainter") != std::string::npos) {
+    throw e2e::DisplayUnavailable(
+        "KWin composites in software here (no GPU render node), and so offers no ScreenShot2 "
+        "for the pictures");
+  }
+  const bool ready = deadline.Await([&] {
+    return !IsRunning() || Bus({"org.kde.KWin", "/org/kde/KWin/ScreenShot2",
+                                "org.freedesktop.DBus.Introspectable.Introspect"})
+                               .Succeeded();
   });
   if (!ready || !IsRunning()) {
     throw std::runtime_error("KWin " + ChildProcess::Describe(m_kwin->Poll()) +
