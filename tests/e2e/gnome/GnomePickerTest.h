@@ -13,7 +13,9 @@
 
 namespace huepick::gnome {
 
+using e2e::Deadline;
 using e2e::ExpectedPicture;
+using e2e::kDefaultWait;
 using e2e::PickerLayout;
 
 // The program on GNOME, started once the window shows what AwaitedAtStart() names.

@@ -97,6 +97,25 @@ void InstallExtension(const PrivateDirectory& directory, int shellMajor) {
                       : "function init() { return { " + enable + ", disable() {} }; }\n");
 }
 
+// The portal's back ends a GNOME session uses, those whose UseIn names
+// gnome, copied into a folder of the session's own that the portal is told
+// to read: another desktop's back end installed beside them (KDE's, say)
+// is then never started. Returns the folder.
+std::string PinPortalBackEnds(const PrivateDirectory& directory) {
+  const std::string folder = "share/xdg-desktop-portal/portals";
+  for (const auto& entry :
+       std::filesystem::directory_iterator("/usr/share/xdg-desktop-portal/portals")) {
+    const std::string contents = e2e::ReadFile(entry.path().string());
+    std::istringstream lines(contents);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("UseIn=", 0) == 0 && line.find("gnome") != std::string::npos) {
+        directory.Write(folder + "/" + entry.path().filename().string(), contents);
+      }
+    }
+  }
+  return directory.File(folder);
+}
+
 // The window of `appId` as the script's `w`, and `then` run on it.
 std::string OnWindow(const std::string& appId, const std::string& then) {
   return "(() => { const w = global.get_window_actors().map(a => a.meta_window).find(w => "
@@ -115,6 +134,7 @@ GnomeShell::GnomeShell(const UnprivilegedUser& user, const PrivateDirectory& dir
       m_layout(layout),
       m_scale(scale) {
   directory.Write("config/glib-2.0/settings/keyfile", Settings(desktop));
+  const std::string portals = PinPortalBackEnds(directory);
   InstallExtension(directory, ShellMajorVersion(user, directory));
   m_environment = {{"HOME", directory.Path()},
                    {"XDG_RUNTIME_DIR", directory.Path()},
@@ -124,6 +144,7 @@ GnomeShell::GnomeShell(const UnprivilegedUser& user, const PrivateDirectory& dir
                    {"XDG_CURRENT_DESKTOP", "GNOME"},
                    {"XDG_SESSION_TYPE", "wayland"},
                    {"GSETTINGS_BACKEND", "keyfile"},
+                   {"XDG_DESKTOP_PORTAL_DIR", portals},
                    {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + directory.File("session-bus")},
                    {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + directory.File("system-bus")},
                    {"LANG", "C.UTF-8"}};
@@ -188,13 +209,7 @@ std::unique_ptr<ChildProcess> GnomeShell::StartBus(const std::string& name) {
 void GnomeShell::AwaitStarted() {
   const std::string log = m_artifactDir + "/gnome-shell.log";
   // The screenshot service is the shell's script, up once the shell is.
-  const e2e::Completed owned = e2e::RunToCompletion(
-      {m_user.Command(m_environment, {"gdbus", "wait", "--session", "--timeout", "30",
-                                      "org.gnome.Shell.Screenshot"}),
-       {},
-       m_artifactDir + "/gdbus-wait.log"},
-      std::chrono::milliseconds{32000});
-  if (!owned.Succeeded() || !IsRunning()) {
+  if (!AwaitBusName("org.gnome.Shell.Screenshot") || !IsRunning()) {
     throw std::runtime_error("gnome-shell " + ChildProcess::Describe(m_shell->Poll()) +
                              " without its screenshot service; see " + log);
   }
@@ -273,6 +288,15 @@ void GnomeShell::ApplyScale() {
       })) {
     throw std::runtime_error("the monitor's scale and width stayed " + scale);
   }
+}
+
+bool GnomeShell::AwaitBusName(const std::string& name) {
+  return e2e::RunToCompletion({m_user.Command(m_environment, {"gdbus", "wait", "--session",
+                                                              "--timeout", "15", name}),
+                               {},
+                               m_directory.File("gdbus-wait.log")},
+                              std::chrono::milliseconds{16000})
+      .Succeeded();
 }
 
 void GnomeShell::StartClient() {

@@ -71,6 +71,8 @@ class GnomeShell {
   [[nodiscard]] std::optional<Window> FindWindow(const std::string& appId);
   // Runs `action` (JavaScript on the MetaWindow `w`) on that window; false if it has none.
   bool CommandWindow(const std::string& appId, const std::string& action);
+  // Waits until a client of the session bus owns `name`; false if none did in time.
+  bool AwaitBusName(const std::string& name);
   // The JSON value of a script run in the shell; throws if it fails.
   std::string Evaluate(const std::string& script);
 
