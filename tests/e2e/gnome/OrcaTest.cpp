@@ -151,6 +151,17 @@ class OrcaTest : public GnomePickerTest {
     GnomePickerTest::TearDown();
   }
 
+  // Orca 48 asks for window:destroy events, which Qt 6.8's AT-SPI bridge does
+  // not know and says so once; that line is Qt's own.
+  [[nodiscard]] std::string Unexpected(std::string output) const override {
+    const std::string unknown =
+        "qt.accessibility.atspi: Subscription string not handled: \"Window:Destroy:\"\n";
+    if (const auto at = output.find(unknown); at != std::string::npos) {
+      output.erase(at, unknown.size());
+    }
+    return output;
+  }
+
   // A shell script of the session's own in its bin folder, found before the system's.
   void InstallScript(const std::string& name, const std::string& body) {
     const std::string script = Gnome().ArtifactDir() + "/" + name;
