@@ -4,11 +4,9 @@
 
 #include "window/input/CopyShortcuts.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-
 #include "window/colours/ColourClipboard.h"
 #include "window/colours/ColourText.h"
+#include "window/input/WindowShortcut.h"
 #include "window/widgets/SwatchPanel.h"
 
 namespace huepick {
@@ -16,10 +14,8 @@ namespace huepick {
 namespace {
 
 void AddCopyShortcut(QWidget& window, const QKeySequence& keys, const SwatchPanel& swatch) {
-  auto* shortcut = new QShortcut(keys, &window);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, &swatch,
-                   [&swatch] { CopyToClipboard(HexText(swatch.ShownColour())); });
+  AddWindowShortcut(window, keys, swatch,
+                    [&swatch] { CopyToClipboard(HexText(swatch.ShownColour())); });
 }
 
 }  // namespace

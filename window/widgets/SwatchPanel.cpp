@@ -12,6 +12,7 @@
 
 #include "window/colours/ColourDrag.h"
 #include "window/colours/ColourText.h"
+#include "window/colours/QtColour.h"
 #include "window/colours/SwatchMenu.h"
 
 namespace huepick {
@@ -38,16 +39,9 @@ void SwatchPanel::SetColour(TColor colour) {
   }
 }
 
-void SwatchPanel::SetStoredColour(const QColor& colour) {
-  SetColour(MakeColour(colour.red(), colour.green(), colour.blue()));
-}
+void SwatchPanel::SetStoredColour(const QColor& colour) { SetColour(TColorOf(colour)); }
 
-QColor SwatchPanel::ShownColour() const {
-  if (m_colour == clInvalidColour) {
-    return palette().color(QPalette::Window);
-  }
-  return {RedOf(m_colour), GreenOf(m_colour), BlueOf(m_colour)};
-}
+QColor SwatchPanel::ShownColour() const { return huepick::ShownColour(*this, m_colour); }
 
 QString SwatchPanel::AccessibleValue() const { return HexText(ShownColour()); }
 
