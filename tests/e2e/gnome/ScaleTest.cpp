@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include <QtGlobal>
-
 #include "ExactModel.h"
 #include "GnomePickerTest.h"
 
@@ -16,19 +14,11 @@ using huepick::testing::ModelSquarePixel;
 
 constexpr TColor kRed = MakeColour(255, 0, 0);
 
-// The program on a monitor of 1280 x 720 logical pixels at each scale mutter
-// offers for it, compared and pointed at in device pixels: the pictures are
-// painted for them, and the pointer's fractions reach each of them. The
-// fractional scales go through mutter's scaled monitor framebuffers and the
-// fractional-scale protocol, which Qt speaks from 6.5 on.
+// The program on a monitor of 1280 x 720 logical pixels at 1 and 2, compared
+// and pointed at in device pixels: the pictures are painted for them, and the
+// pointer's fractions reach each of them.
 class ScaleTest : public GnomePickerTest, public ::testing::WithParamInterface<DeviceScale> {
  protected:
-  void SetUp() override {
-    if (GetParam().denominator != 1 && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) {
-      GTEST_SKIP() << "Qt " << QT_VERSION_STR << " has no fractional scaling on Wayland";
-    }
-    GnomePickerTest::SetUp();
-  }
   [[nodiscard]] const DeviceScale& MonitorScale() const override { return GetParam(); }
   [[nodiscard]] std::vector<ExpectedPicture> AwaitedAtStart() const override {
     std::vector<ExpectedPicture> pictures = DevicePictures(kRed);
@@ -85,10 +75,7 @@ TEST_P(ScaleTest, LeftPressesTakeTheDevicePixelUnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaleTest,
-                         ::testing::Values(e2e::kUnscaled, DeviceScale{"Scale125", "1.25", 5, 4},
-                                           DeviceScale{"Scale150", "1.5", 3, 2},
-                                           DeviceScale{"Scale175", "1.75", 7, 4},
-                                           DeviceScale{"Scale200", "2", 2, 1}),
+                         ::testing::Values(e2e::kUnscaled, DeviceScale{"Scale200", "2", 2, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

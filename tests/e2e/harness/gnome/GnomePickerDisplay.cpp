@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <QImage>
+#include <QtGlobal>
 
 #include "Command.h"
 #include "Deadline.h"
@@ -23,10 +24,18 @@ using e2e::kDefaultWait;
 constexpr unsigned kAltL = 0xffe9;
 constexpr unsigned kF4 = 0xffc1;
 constexpr unsigned kEscape = 0xff1b;
-// Where the window's frame goes once it shows, away from the top bar: the
-// client area's corner then lies on a whole device pixel at 1.25, 1.5, 1.75
-// and 2 as well.
-constexpr Point kCorner{101, 102};
+// The frame Qt draws around the client area, inside the window's geometry:
+// on GNOME from 6.8 on its Adwaita decorations, a title bar of 38 pixels and
+// a border of one, before that its own, a title bar of 30 and 3 a side.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr Rect kQtFrame{1, 39, 2, 40};
+#else
+constexpr Rect kQtFrame{3, 30, 6, 33};
+#endif
+// Where the window goes once it shows, away from the top bar: the client
+// area's corner on a whole device pixel at the fractional scales 1.25, 1.5
+// and 1.75 as well.
+constexpr Point kCorner{104 - kQtFrame.left, 144 - kQtFrame.top};
 
 }  // namespace
 

@@ -29,8 +29,6 @@ class GnomePickerDisplay final : public e2e::PickerDisplay {
  public:
   // The monitor the tests' windows fit in, top bar included.
   static constexpr Size kLayout{1280, 720};
-  // Qt's frame around the client area: its title bar and three pixels a side.
-  static constexpr Rect kQtFrame{3, 30, 6, 33};
   // The session's desktop colour, which no pixel of either picture has.
   static constexpr TColor kDesktop = MakeColour(0x30, 0x60, 0xA0);
 
@@ -66,7 +64,7 @@ class GnomePickerDisplay final : public e2e::PickerDisplay {
 
   [[nodiscard]] Size ScreenSize() override { return m_shell->Layout(); }
   [[nodiscard]] Rect ClientArea() override;
-  // The window's geometry, Qt's frame included.
+  // The window's geometry, the frame Qt draws included.
   [[nodiscard]] Rect OuterArea() override { return Window().frame; }
   [[nodiscard]] bool IsMaximised() override { return Window().maximised; }
   [[nodiscard]] bool IsMinimised() override { return Window().minimised; }
