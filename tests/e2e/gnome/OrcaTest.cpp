@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ColourTexts.h"
@@ -61,27 +61,33 @@ class Speech {
     return m_log;
   }
 
-  // Each utterance so far, "SPEECH OUTPUT: 'text'" in Orca 43 and 48.
+  // Each utterance so far, "SPEECH OUTPUT: 'text'" and its voice in Orca 43 and 48.
   std::vector<std::string> Utterances() {
-    static const std::regex kSpoken(R"(SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\r?$)");
+    constexpr std::string_view kSpoken = "SPEECH OUTPUT: '";
     std::vector<std::string> said;
     std::istringstream lines(Log());
     for (std::string line; std::getline(lines, line);) {
-      if (std::smatch match; std::regex_search(line, match, kSpoken)) {
-        said.push_back(match[1]);
+      const std::size_t start = line.find(kSpoken);
+      // The voice follows at once in Orca 43, after a space in 48.
+      std::size_t end = line.find("'{", start);
+      end = end != std::string::npos ? end : line.find("' {", start);
+      end = end != std::string::npos ? end : line.find_last_of('\'');
+      if (start != std::string::npos && end != std::string::npos && end >= start + kSpoken.size()) {
+        said.push_back(line.substr(start + kSpoken.size(), end - start - kSpoken.size()));
       }
     }
     return said;
   }
 
-  // Waits until Orca says something matching `pattern` after the first
-  // `after` utterances; the count of utterances up to it, 0 if it did not.
-  std::size_t Await(const std::regex& pattern, std::size_t after) {
+  // Waits until Orca says something that `matches` after the first `after`
+  // utterances; the count of utterances up to it, 0 if it did not.
+  template <typename Match>
+  std::size_t Await(Match matches, std::size_t after) {
     std::size_t heard = 0;
     Deadline(kDefaultWait).Await([&] {
       const std::vector<std::string> said = Utterances();
       for (std::size_t i = after; i < said.size(); ++i) {
-        if (std::regex_search(said[i], pattern)) {
+        if (matches(said[i])) {
           heard = i + 1;
           return true;
         }
@@ -135,13 +141,15 @@ class OrcaTest : public GnomePickerTest {
     Gnome().RunBeside(
         {"orca", "--user-prefs", directory.File("orca"), "--debug-file", m_speech->Terminal()},
         {{"PATH", directory.File("bin") + ":/usr/bin:/bin"}, {"DISPLAY", ":0"}}, "orca.log");
-    ASSERT_GT(m_speech->Await(std::regex("."), 0), 0U) << "Orca said nothing";
+    ASSERT_GT(m_speech->Await([](const std::string&) { return true; }, 0), 0U)
+        << "Orca said nothing";
     // A program started once Orca runs finds the screen reader's flag set.
     Gnome().StartProgram("huepick-beside-orca.log");
     ParkPointer();
     ASSERT_TRUE(ClientSizeBecomes(StartClientSize()));
     ASSERT_TRUE(Shows(AwaitedAtStart()));
-    m_said = m_speech->Await(std::regex("^Point image"), 0);
+    m_said = m_speech->Await(
+        [](const std::string& text) { return text.rfind("Point image", 0) == 0; }, 0);
     ASSERT_GT(m_said, 0U) << "Orca did not speak the point";
   }
   void TearDown() override {
@@ -172,7 +180,8 @@ class OrcaTest : public GnomePickerTest {
 
   // Waits for Orca to say `text` after what it said so far.
   ::testing::AssertionResult Hears(const std::string& text) {
-    const std::size_t heard = m_speech->Await(std::regex("^" + Escaped(text) + "$"), m_said);
+    const std::size_t heard =
+        m_speech->Await([&](const std::string& said) { return said == text; }, m_said);
     if (heard == 0) {
       return ::testing::AssertionFailure() << "Orca did not say \"" << text << "\"";
     }
@@ -187,10 +196,6 @@ class OrcaTest : public GnomePickerTest {
   }
 
  private:
-  static std::string Escaped(const std::string& text) {
-    return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
-  }
-
   std::unique_ptr<Speech> m_speech;
   std::size_t m_said = 0;
 };
