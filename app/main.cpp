@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "app/PlatformStartReport.h"
 #include "window/Application.h"
 #include "window/MainWindow.h"
-#include "window/PlatformStartReport.h"
 
 int main(int argc, char** argv) {
   // Without a display the program ends here, with one line on stderr.

@@ -14,7 +14,7 @@
 #include "DrawColImgBench.h"
 #include "core/ColourSquareKernelTesting.h"
 #include "core/Unit1.h"
-#include "window/OpaqueCopy.h"
+#include "window/widgets/OpaqueCopy.h"
 
 namespace huepick::bench {
 namespace {

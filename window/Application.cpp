@@ -10,7 +10,7 @@
 #include <QAccessible>
 #include <QIcon>
 
-#include "window/AccessibleFactory.h"
+#include "window/accessible/AccessibleFactory.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

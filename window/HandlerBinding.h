@@ -12,7 +12,7 @@
 
 #include "core/TShiftState.h"
 #include "core/Unit1.h"
-#include "window/PictureView.h"
+#include "window/widgets/PictureView.h"
 
 namespace huepick {
 

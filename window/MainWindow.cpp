@@ -8,16 +8,16 @@
 #include <QWindow>
 
 #include "ui_MainWindow.h"
-#include "window/CopyShortcuts.h"
-#include "window/DeviceGeometry.h"
-#include "window/KeyboardPoint.h"
-#include "window/MouseEventState.h"
-#include "window/PickerShortcuts.h"
-#include "window/ScreenPick.h"
 #include "window/StoredSettings.h"
-#include "window/SwatchContrast.h"
-#include "window/SwatchPanel.h"
-#include "window/WholeDeviceSizeKeeper.h"
+#include "window/colours/SwatchContrast.h"
+#include "window/geometry/DeviceGeometry.h"
+#include "window/geometry/WholeDeviceSizeKeeper.h"
+#include "window/input/CopyShortcuts.h"
+#include "window/input/KeyboardPoint.h"
+#include "window/input/MouseEventState.h"
+#include "window/input/PickerShortcuts.h"
+#include "window/screenpick/ScreenPick.h"
+#include "window/widgets/SwatchPanel.h"
 
 namespace huepick {
 

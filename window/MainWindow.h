@@ -10,15 +10,15 @@
 #include <QWidget>
 
 #include "core/Unit1.h"
-#include "window/AnchorLayout.h"
 #include "window/ErrorReport.h"
 #include "window/HandlerBinding.h"
-#include "window/HorizontalScrolling.h"
-#include "window/MouseRouter.h"
-#include "window/OuterMinimumSize.h"
-#include "window/PictureHitTest.h"
-#include "window/ScaleChanges.h"
 #include "window/WindowPlatform.h"
+#include "window/geometry/AnchorLayout.h"
+#include "window/geometry/HorizontalScrolling.h"
+#include "window/geometry/OuterMinimumSize.h"
+#include "window/geometry/ScaleChanges.h"
+#include "window/input/MouseRouter.h"
+#include "window/input/PictureHitTest.h"
 
 namespace Ui {
 class MainWindow;

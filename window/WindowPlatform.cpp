@@ -6,8 +6,10 @@
 
 #include "core/TickCount.h"
 #include "ui_MainWindow.h"
-#include "window/DeviceGeometry.h"
-#include "window/SharedPicturePresenter.h"
+#include "window/geometry/DeviceGeometry.h"
+#ifdef HUEPICK_X11
+#include "window/x11/SharedPicturePresenter.h"
+#endif
 
 namespace huepick {
 
@@ -41,13 +43,18 @@ void WindowPlatform::SetLabel2Caption(const std::string& caption) {
 
 // Before the window is shown, there is nothing on the screen to repaint.
 void WindowPlatform::RepaintColImg() {
-  if (m_colImgPresenter == nullptr || !m_colImgPresenter->Present()) {
-    m_form.ColImg->repaint();
+#ifdef HUEPICK_X11
+  if (m_colImgPresenter != nullptr && m_colImgPresenter->Present()) {
+    return;
   }
+#endif
+  m_form.ColImg->repaint();
 }
 
 void WindowPlatform::ShareColImg() {
+#ifdef HUEPICK_X11
   m_colImgPresenter = new SharedPicturePresenter(*m_form.ColImg);
+#endif
 }
 
 // Qt composes every repaint of a widget off-screen already and puts it on the

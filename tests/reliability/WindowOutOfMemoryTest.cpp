@@ -23,8 +23,8 @@
 #include "Sanitizers.h"
 #include "window/Application.h"
 #include "window/MainWindow.h"
-#include "window/PictureView.h"
-#include "window/ValueLabel.h"
+#include "window/widgets/PictureView.h"
+#include "window/widgets/ValueLabel.h"
 
 namespace {
 

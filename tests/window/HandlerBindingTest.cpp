@@ -12,7 +12,7 @@
 #include "ScopedLastHueY.h"
 #include "WindowTestMain.h"
 #include "window/HandlerBinding.h"
-#include "window/PictureView.h"
+#include "window/widgets/PictureView.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "ShownWindow.h"
 #include "StoredLayout.h"
 #include "WindowTestMain.h"
-#include "window/AnchorLayout.h"
-#include "window/MinimumClientSize.h"
+#include "window/geometry/AnchorLayout.h"
+#include "window/geometry/MinimumClientSize.h"
 
 using huepick::testing::ModelHueRow;
 using huepick::testing::ShownWindow;

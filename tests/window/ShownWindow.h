@@ -13,9 +13,9 @@
 #include "ScopedLastHueY.h"
 #include "window/Application.h"
 #include "window/MainWindow.h"
-#include "window/PictureView.h"
-#include "window/SwatchPanel.h"
-#include "window/ValueLabel.h"
+#include "window/widgets/PictureView.h"
+#include "window/widgets/SwatchPanel.h"
+#include "window/widgets/ValueLabel.h"
 
 namespace huepick::testing {
 

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The HuePick developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "window/screenpick/ScreenPick.h"
+
+#include <stdexcept>
+
+#include <QGuiApplication>
+
+#include "window/screenpick/PortalScreenPicker.h"
+#include "window/widgets/SwatchPanel.h"
+#ifdef HUEPICK_X11
+#include "window/x11/X11ScreenPicker.h"
+#endif
+
+namespace huepick {
+
+ScreenPick::ScreenPick(QWidget& window, PickerPlatform& platform, const ErrorReport& errors,
+                       SwatchPanel& foreground, SwatchPanel& background)
+    : QObject(&window), m_window(window), m_platform(platform), m_errors(errors) {
+  m_foregroundEntry = &AddEntry(foreground, QKeySequence(Qt::CTRL | Qt::Key_P), Swatch::Foreground);
+  m_backgroundEntry =
+      &AddEntry(background, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), Swatch::Background);
+  UsePicker(MakeScreenPicker());
+}
+
+QAction& ScreenPick::AddEntry(SwatchPanel& swatch, const QKeySequence& keys, Swatch into) {
+  auto* entry = new QAction(tr("Pick from screen"), &swatch);
+  // Shown in the menu; the swatch never has the focus, so the window's
+  // shortcut below is the one that acts, and acts when the entry is disabled too.
+  entry->setShortcut(keys);
+  entry->setShortcutContext(Qt::WidgetShortcut);
+  connect(entry, &QAction::triggered, this, [this, into] { Start(into, false); });
+  swatch.addAction(entry);
+
+  auto* shortcut = new QShortcut(keys, &m_window);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this, [this, into] { Start(into, true); });
+  return *entry;
+}
+
+void ScreenPick::UsePicker(std::unique_ptr<ScreenPicker> picker) {
+  m_picker = std::move(picker);
+  m_picking = false;
+  connect(m_picker.get(), &ScreenPicker::Picked, this, &ScreenPick::Picked);
+  connect(m_picker.get(), &ScreenPicker::Cancelled, this, [this] { m_picking = false; });
+  connect(m_picker.get(), &ScreenPicker::Failed, this, [this](const QString& message) {
+    m_picking = false;
+    Report(message);
+  });
+  connect(m_picker.get(), &ScreenPicker::AvailabilityChanged, this, &ScreenPick::UpdateEntries);
+  UpdateEntries();
+}
+
+void ScreenPick::UpdateEntries() {
+  const QString unavailable = m_picker->Unavailable();
+  for (QAction* entry : {m_foregroundEntry, m_backgroundEntry}) {
+    entry->setEnabled(unavailable.isEmpty());
+    entry->setToolTip(unavailable.isEmpty() ? entry->text() : unavailable);
+  }
+}
+
+void ScreenPick::Start(Swatch into, bool fromShortcut) {
+  if (m_picking) {
+    return;
+  }
+  const QString unavailable = m_picker->Unavailable();
+  if (!unavailable.isEmpty()) {
+    if (fromShortcut && m_told.insert(unavailable).second) {
+      Report(unavailable);
+    }
+    return;
+  }
+  m_into = into;
+  m_picking = true;
+  m_picker->Pick();
+}
+
+void ScreenPick::Picked(TColor colour) {
+  m_picking = false;
+  if (m_into == Swatch::Foreground) {
+    m_platform.SetFGColorPanelColor(colour);
+  } else {
+    m_platform.SetBGColorPanelColor(colour);
+  }
+}
+
+void ScreenPick::Report(const QString& message) {
+  m_errors.Show(&m_window, std::runtime_error(message.toStdString()));
+}
+
+std::unique_ptr<ScreenPicker> MakeScreenPicker() {
+#ifdef HUEPICK_X11
+  if (QGuiApplication::platformName() == u"xcb") {
+    return std::make_unique<X11ScreenPicker>();
+  }
+#endif
+  return std::make_unique<PortalScreenPicker>(QDBusConnection::sessionBus());
+}
+
+}  // namespace huepick
