@@ -9,7 +9,9 @@
 
 #include "ui_MainWindow.h"
 #include "window/StoredSettings.h"
+#include "window/colours/ColourPaste.h"
 #include "window/colours/SwatchContrast.h"
+#include "window/colours/SwatchExchange.h"
 #include "window/geometry/DeviceGeometry.h"
 #include "window/geometry/WholeDeviceSizeKeeper.h"
 #include "window/input/CopyShortcuts.h"
@@ -37,6 +39,7 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   new SwatchContrast(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
   new ScreenPick(*this, m_platform, m_errors, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  new SwatchExchange(*this, m_platform, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }
@@ -45,6 +48,8 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_main, m_platform, *m_ui->HueImg, *m_ui->ColImg, *m_ui->FGColorPanel, *m_ui->BGColorPanel,
       [this](const std::function<void()>& handler) { Guarded(handler); });
   AddPickerShortcuts(*this, *m_keyboardPoint);
+  new ColourPaste(*this, m_platform, m_keyboardPoint->Spoken(), *m_ui->FGColorPanel,
+                  *m_ui->BGColorPanel);
 }
 
 MainWindow::~MainWindow() = default;

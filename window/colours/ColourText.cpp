@@ -4,12 +4,26 @@
 
 #include "window/colours/ColourText.h"
 
+#include <string>
+
+#include "core/CssColourText.h"
+
 namespace huepick {
 
-QString HexText(const QColor& colour) { return colour.name(QColor::HexRgb).toUpper(); }
+namespace {
 
-QString RgbText(const QColor& colour) {
-  return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+QString Written(std::string (*format)(TColor), const QColor& colour) {
+  return QString::fromStdString(format(MakeColour(colour.red(), colour.green(), colour.blue())));
 }
+
+}  // namespace
+
+QString HexText(const QColor& colour) { return Written(HexCssText, colour); }
+
+QString RgbText(const QColor& colour) { return Written(RgbCssText, colour); }
+
+QString HslText(const QColor& colour) { return Written(HslCssText, colour); }
+
+QString OklchText(const QColor& colour) { return Written(OklchCssText, colour); }
 
 }  // namespace huepick

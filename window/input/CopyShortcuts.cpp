@@ -5,29 +5,23 @@
 #include "window/input/CopyShortcuts.h"
 
 #include <QKeySequence>
-#include <QShortcut>
 
 #include "window/colours/ColourClipboard.h"
 #include "window/colours/ColourText.h"
+#include "window/input/SwatchEntry.h"
 #include "window/widgets/SwatchPanel.h"
 
 namespace huepick {
 
-namespace {
-
-void AddCopyShortcut(QWidget& window, const QKeySequence& keys, const SwatchPanel& swatch) {
-  auto* shortcut = new QShortcut(keys, &window);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, &swatch,
-                   [&swatch] { CopyToClipboard(HexText(swatch.ShownColour())); });
-}
-
-}  // namespace
-
 void AddCopyShortcuts(QWidget& window, const SwatchPanel& foreground,
                       const SwatchPanel& background) {
-  AddCopyShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_C), foreground);
-  AddCopyShortcut(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), background);
+  for (const SwatchPanel* swatch : {&foreground, &background}) {
+    const QKeySequence keys = swatch == &foreground
+                                  ? QKeySequence(Qt::CTRL | Qt::Key_C)
+                                  : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    AddWindowShortcut(window, keys, window,
+                      [swatch] { CopyToClipboard(HexText(swatch->ShownColour())); });
+  }
 }
 
 }  // namespace huepick

@@ -52,6 +52,8 @@ class KeyboardPoint final : public QObject {
 
   [[nodiscard]] QPoint Point() const { return {m_keys.Point().X(), m_keys.Point().Y()}; }
   [[nodiscard]] const PointMarker& Marker() const { return m_marker; }
+  // What the picker says through, to assistive technology.
+  [[nodiscard]] SpokenPoint& Spoken() const { return *m_point; }
 
  private:
   void PointChanged(bool moved);

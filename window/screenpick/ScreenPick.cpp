@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 
+#include "window/input/SwatchEntry.h"
 #include "window/screenpick/PortalScreenPicker.h"
 #include "window/widgets/SwatchPanel.h"
 #ifdef HUEPICK_X11
@@ -26,18 +27,9 @@ ScreenPick::ScreenPick(QWidget& window, PickerPlatform& platform, const ErrorRep
 }
 
 QAction& ScreenPick::AddEntry(SwatchPanel& swatch, const QKeySequence& keys, Swatch into) {
-  auto* entry = new QAction(tr("Pick from screen"), &swatch);
-  // Shown in the menu; the swatch never has the focus, so the window's
-  // shortcut below is the one that acts, and acts when the entry is disabled too.
-  entry->setShortcut(keys);
-  entry->setShortcutContext(Qt::WidgetShortcut);
-  connect(entry, &QAction::triggered, this, [this, into] { Start(into, false); });
-  swatch.addAction(entry);
-
-  auto* shortcut = new QShortcut(keys, &m_window);
-  shortcut->setContext(Qt::WindowShortcut);
-  connect(shortcut, &QShortcut::activated, this, [this, into] { Start(into, true); });
-  return *entry;
+  AddWindowShortcut(m_window, keys, *this, [this, into] { Start(into, true); });
+  return AddSwatchEntry(swatch, tr("Pick from screen"), keys, *this,
+                        [this, into] { Start(into, false); });
 }
 
 void ScreenPick::UsePicker(std::unique_ptr<ScreenPicker> picker) {

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QObject>
-#include <QShortcut>
 #include <QString>
 #include <QWidget>
 

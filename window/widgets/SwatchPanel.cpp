@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,6 +20,7 @@ namespace huepick {
 
 SwatchPanel::SwatchPanel(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
+  setAcceptDrops(true);
   setToolTip(AccessibleValue());
 }
 
@@ -64,6 +67,18 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(0, 0, 1, h - 1, shadow);
   painter.fillRect(w - 1, 0, 1, h, light);
   painter.fillRect(0, h - 1, w, 1, light);
+  if (m_dragOverTakes) {
+    // Inside the bevel: a frame in the highlight for a colour it would
+    // take, a crossed frame in the text colour for anything else.
+    const QColor mark =
+        palette().color(*m_dragOverTakes ? QPalette::Highlight : QPalette::WindowText);
+    painter.setPen(QPen(mark, 2));
+    painter.drawRect(QRectF(2, 2, w - 4, h - 4));
+    if (!*m_dragOverTakes) {
+      painter.drawLine(QPointF(2, 2), QPointF(w - 2, h - 2));
+      painter.drawLine(QPointF(w - 2, 2), QPointF(2, h - 2));
+    }
+  }
 }
 
 // The press and the moves the drag does not take go on to the window too, so
@@ -72,6 +87,9 @@ void SwatchPanel::mousePressEvent(QMouseEvent* event) {
   m_dragStart.reset();
   if (event->button() == Qt::LeftButton) {
     m_dragStart = event->position().toPoint();
+  }
+  if (event->button() == Qt::MiddleButton) {
+    emit MiddlePressed();
   }
   QWidget::mousePressEvent(event);
 }
@@ -92,9 +110,37 @@ void SwatchPanel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
+  emit MenuOpening();
   auto* menu = new SwatchMenu(ShownColour(), actions(), this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
+}
+
+// Every drag is let in, so a drop of something else still reaches the
+// swatch and is told why it was not taken.
+void SwatchPanel::dragEnterEvent(QDragEnterEvent* event) {
+  SetDragOver(MimeColour::Read(event->mimeData()).colour.has_value());
+  event->acceptProposedAction();
+}
+
+void SwatchPanel::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+void SwatchPanel::dragLeaveEvent(QDragLeaveEvent* /*event*/) { SetDragOver(std::nullopt); }
+
+void SwatchPanel::dropEvent(QDropEvent* event) {
+  SetDragOver(std::nullopt);
+  const ColourIn colour = MimeColour::Read(event->mimeData());
+  if (colour.colour) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+  emit Dropped(colour);
+}
+
+void SwatchPanel::SetDragOver(std::optional<bool> takes) {
+  m_dragOverTakes = takes;
+  update();
 }
 
 }  // namespace huepick
