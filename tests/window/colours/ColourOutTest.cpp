@@ -74,6 +74,12 @@ class ColourOutTest final : public QObject {
     QTest::newRow("background rgb")
         << QLocale::English << "BGColorPanel" << 1 << "Copy rgb(250, 128, 7)"
         << "rgb(250, 128, 7)";
+    QTest::newRow("foreground hsl")
+        << QLocale::English << "FGColorPanel" << 2 << "Copy hsl(210 65.4% 20.4%)"
+        << "hsl(210 65.4% 20.4%)";
+    QTest::newRow("background oklch")
+        << QLocale::English << "BGColorPanel" << 3 << "Copy oklch(72.51% 0.1807 53.79)"
+        << "oklch(72.51% 0.1807 53.79)";
     QTest::newRow("Korean foreground hex")
         << QLocale::Korean << "FGColorPanel" << 0 << "#123456 복사"
         << "#123456";
