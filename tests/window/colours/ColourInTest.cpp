@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include "ShownWindow.h"
+#include "SwatchTestWindow.h"
 #include "WindowTestMain.h"
 #include "window/Application.h"
 #include "window/accessible/SpokenPoint.h"
@@ -22,16 +23,13 @@ using huepick::MakeColour;
 using huepick::SpokenPoint;
 using huepick::SwatchPanel;
 using huepick::TColor;
+using huepick::testing::kBackground;
+using huepick::testing::kForeground;
 using huepick::testing::ShownWindow;
+using huepick::testing::SwatchTestWindow;
+using huepick::testing::UseLanguage;
 
 namespace {
-
-constexpr TColor kForeground = MakeColour(0x12, 0x34, 0x56);
-constexpr TColor kBackground = MakeColour(0xFA, 0x80, 0x07);
-
-void UseLanguage(QLocale::Language language) {
-  static_cast<huepick::Application*>(qApp)->UseLanguageOf(QLocale(language));
-}
 
 void SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
@@ -58,23 +56,15 @@ class ColourInTest final : public QObject {
 
  private slots:
   void init() {
-    m_shown = std::make_unique<ShownWindow>();
-    QVERIFY(m_shown->Show());
-    QVERIFY(QTest::qWaitForWindowActive(m_shown->window.get()));
-    m_shown->FGColorPanel().SetColour(kForeground);
-    m_shown->BGColorPanel().SetColour(kBackground);
-    QGuiApplication::clipboard()->clear();
+    QVERIFY(m_window.Start());
+    m_shown = &m_window.Shown();
   }
 
   void cleanup() {
-    UseLanguage(QLocale::English);
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-      popup->close();
-    }
     QToolTip::hideText();
     QCOMPARE(QApplication::focusWidget(), nullptr);
     QCOMPARE(LastHueY, 0);
-    m_shown.reset();
+    m_window.Stop();
   }
 
   void keysPasteIntoTheirSwatch_data() {
@@ -304,8 +294,8 @@ class ColourInTest final : public QObject {
   // Entries made with the window are in the language it started in.
   void menuEntriesInKorean() {
     UseLanguage(QLocale::Korean);
-    m_shown = std::make_unique<ShownWindow>();
-    QVERIFY(m_shown->Show());
+    QVERIFY(m_window.Start());
+    m_shown = &m_window.Shown();
     QMenu* menu = OpenMenu(m_shown->FGColorPanel());
     QVERIFY(menu != nullptr);
     QVERIFY(EntryStarting(*menu, "색상 맞바꾸기") != nullptr);
@@ -363,7 +353,8 @@ class ColourInTest final : public QObject {
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
 
-  std::unique_ptr<ShownWindow> m_shown;
+  SwatchTestWindow m_window;
+  ShownWindow* m_shown = nullptr;
 };
 
 HUEPICK_WINDOW_TEST_MAIN(ColourInTest)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ShownWindow.h"
+#include "SwatchTestWindow.h"
 #include "WindowTestMain.h"
 #include "window/Application.h"
 #include "window/colours/ColourDrag.h"
@@ -17,19 +18,15 @@ using huepick::LastHueY;
 using huepick::MakeColour;
 using huepick::SwatchPanel;
 using huepick::TColor;
+using huepick::testing::kBackground;
+using huepick::testing::kForeground;
 using huepick::testing::ShownWindow;
+using huepick::testing::SwatchTestWindow;
+using huepick::testing::UseLanguage;
 
 namespace {
 
-// Colours whose texts differ in every digit, so a swapped channel shows.
-constexpr TColor kForeground = MakeColour(0x12, 0x34, 0x56);
-constexpr TColor kBackground = MakeColour(0xFA, 0x80, 0x07);
-
 QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
-
-void UseLanguage(QLocale::Language language) {
-  static_cast<huepick::Application*>(qApp)->UseLanguageOf(QLocale(language));
-}
 
 }  // namespace
 
@@ -42,21 +39,11 @@ class ColourOutTest final : public QObject {
 
  private slots:
   void init() {
-    m_shown = std::make_unique<ShownWindow>();
-    QVERIFY(m_shown->Show());
-    QVERIFY(QTest::qWaitForWindowActive(m_shown->window.get()));
-    m_shown->FGColorPanel().SetColour(kForeground);
-    m_shown->BGColorPanel().SetColour(kBackground);
-    QGuiApplication::clipboard()->clear();
+    QVERIFY(m_window.Start());
+    m_shown = &m_window.Shown();
   }
 
-  void cleanup() {
-    UseLanguage(QLocale::English);
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-      popup->close();
-    }
-    m_shown.reset();
-  }
+  void cleanup() { m_window.Stop(); }
 
   void menuEntryCopiesItsText_data() {
     QTest::addColumn<QLocale::Language>("language");
@@ -157,7 +144,8 @@ class ColourOutTest final : public QObject {
     return *m_shown->window->findChild<SwatchPanel*>(name);
   }
 
-  std::unique_ptr<ShownWindow> m_shown;
+  SwatchTestWindow m_window;
+  ShownWindow* m_shown = nullptr;
 };
 
 HUEPICK_WINDOW_TEST_MAIN(ColourOutTest)
