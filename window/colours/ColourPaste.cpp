@@ -81,7 +81,7 @@ void ColourPaste::Take(SwatchPanel& swatch, const ColourIn& colour, const QStrin
     return;
   }
   const QString message = refused.arg(colour.reason);
-  QToolTip::showText(swatch.mapToGlobal(QPoint(swatch.width(), 0)), message, &swatch);
+  QToolTip::showText(swatch.mapToGlobal(QPoint(0, swatch.height())), message, &swatch);
   m_spoken.Say(message);
 }
 

@@ -58,7 +58,11 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const int w = width();
   const int h = height();
-  painter.fillRect(1, 1, w - 2, h - 2, ShownColour());
+  // While a drag would bring a colour, the face shows that colour already.
+  const std::optional<TColor> preview = m_dragOver ? m_dragOver->colour : std::nullopt;
+  painter.fillRect(
+      1, 1, w - 2, h - 2,
+      preview ? QColor(RedOf(*preview), GreenOf(*preview), BlueOf(*preview)) : ShownColour());
   // A lowered bevel: shadow along the top and left, light along the bottom
   // and right, the light edges overlapping the shadow at the two far corners.
   const QColor shadow = palette().color(QPalette::Dark);
@@ -67,14 +71,13 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(0, 0, 1, h - 1, shadow);
   painter.fillRect(w - 1, 0, 1, h, light);
   painter.fillRect(0, h - 1, w, 1, light);
-  if (m_dragOverTakes) {
-    // Inside the bevel: a frame in the highlight for a colour it would
+  if (m_dragOver) {
+    // Inside the bevel: a frame in the highlight around a colour it would
     // take, a crossed frame in the text colour for anything else.
-    const QColor mark =
-        palette().color(*m_dragOverTakes ? QPalette::Highlight : QPalette::WindowText);
+    const QColor mark = palette().color(preview ? QPalette::Highlight : QPalette::WindowText);
     painter.setPen(QPen(mark, 2));
     painter.drawRect(QRectF(2, 2, w - 4, h - 4));
-    if (!*m_dragOverTakes) {
+    if (!preview) {
       painter.drawLine(QPointF(2, 2), QPointF(w - 2, h - 2));
       painter.drawLine(QPointF(w - 2, 2), QPointF(2, h - 2));
     }
@@ -119,7 +122,7 @@ void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
 // Every drag is let in, so a drop of something else still reaches the
 // swatch and is told why it was not taken.
 void SwatchPanel::dragEnterEvent(QDragEnterEvent* event) {
-  SetDragOver(MimeColour::Read(event->mimeData()).colour.has_value());
+  SetDragOver(MimeColour::Read(event->mimeData()));
   event->acceptProposedAction();
 }
 
@@ -138,8 +141,8 @@ void SwatchPanel::dropEvent(QDropEvent* event) {
   emit Dropped(colour);
 }
 
-void SwatchPanel::SetDragOver(std::optional<bool> takes) {
-  m_dragOverTakes = takes;
+void SwatchPanel::SetDragOver(std::optional<ColourIn> colour) {
+  m_dragOver = std::move(colour);
   update();
 }
 

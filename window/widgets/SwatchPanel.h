@@ -20,8 +20,8 @@ namespace huepick {
 // its colour. It has no caption and never takes the focus. Its shown colour
 // can be dragged out with the left button and copied from its context menu,
 // which also offers the actions added to the swatch. A colour dragged onto
-// it is offered through Dropped; while a drag is over it, its frame shows
-// whether it would take what the drag carries.
+// it is offered through Dropped; while a drag is over it, it shows the
+// colour it would take in a highlighted frame, or a crossed frame.
 class SwatchPanel final : public QWidget {
   Q_OBJECT
   // The property the stored window description sets; its name is the form's.
@@ -62,13 +62,13 @@ class SwatchPanel final : public QWidget {
 
  private:
   void SetStoredColour(const QColor& colour);
-  void SetDragOver(std::optional<bool> takes);
+  void SetDragOver(std::optional<ColourIn> colour);
 
   TColor m_colour = clBlack;
   // Where the left press that may become a drag went down.
   std::optional<QPoint> m_dragStart;
-  // While a drag is over the swatch: whether it would take what it carries.
-  std::optional<bool> m_dragOverTakes;
+  // While a drag is over the swatch: what it would take of what it carries.
+  std::optional<ColourIn> m_dragOver;
 };
 
 }  // namespace huepick

@@ -251,7 +251,11 @@ class ColourInTest final : public QObject {
     const QPalette palette = panel.palette();
     const QColor mark = message.isEmpty() ? palette.color(QPalette::Highlight)
                                           : palette.color(QPalette::WindowText);
-    QCOMPARE(panel.grab().toImage().pixelColor(2, panel.height() / 2), mark);
+    const QImage over = panel.grab().toImage();
+    QCOMPARE(over.pixelColor(2, panel.height() / 2), mark);
+    if (message.isEmpty()) {
+      QCOMPARE(over.pixelColor(panel.width() / 2, panel.height() / 2).name().toUpper(), taken);
+    }
 
     QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&panel, &drop);
