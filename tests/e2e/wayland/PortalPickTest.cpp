@@ -83,25 +83,6 @@ class PortalPickTest : public WaylandPickerTest, public ::testing::WithParamInte
     }
     return ::testing::AssertionFailure() << "\"" << text << "\" never came; see " << path;
   }
-
-  // The menu opened with its top-left corner at `corner`, over the white
-  // swatch, as the screen shows it: sway names no popup. A column just inside
-  // its left edge runs from its top frame through the entries' one colour to
-  // its bottom frame.
-  std::optional<Rect> MenuAt(Point corner) {
-    constexpr int kReach = 200;
-    const e2e::ClientImage column = Session().Capture({corner.x + 10, corner.y, 1, kReach});
-    const TColor frame = column.At({0, 0});
-    const TColor inside = column.At({0, 2});
-    if (frame == clWhite || frame == clInvalidColour || inside == frame) {
-      return std::nullopt;
-    }
-    int bottom = 2;
-    while (bottom < kReach && column.At({0, bottom}) == inside) {
-      ++bottom;
-    }
-    return Rect{corner.x, corner.y, 40, bottom + 1};
-  }
 };
 
 TEST_P(PortalPickTest, MenuPicksThroughThePortal) {

@@ -13,4 +13,21 @@ void WaylandPickerTest::StartProgram(const std::string& logName) {
   ASSERT_TRUE(Shows(AwaitedAtStart()));
 }
 
+// A column just inside the menu's left edge runs from its top frame through
+// the entries' one colour to its bottom frame.
+std::optional<e2e::Rect> WaylandPickerTest::MenuAt(e2e::Point corner) {
+  constexpr int kReach = 400;
+  const e2e::ClientImage column = Session().Capture({corner.x + 10, corner.y, 1, kReach});
+  const TColor frame = column.At({0, 0});
+  const TColor inside = column.At({0, 2});
+  if (frame == clWhite || frame == clInvalidColour || inside == frame) {
+    return std::nullopt;
+  }
+  int bottom = 2;
+  while (bottom < kReach && column.At({0, bottom}) == inside) {
+    ++bottom;
+  }
+  return e2e::Rect{corner.x, corner.y, 40, bottom + 1};
+}
+
 }  // namespace huepick::wayland

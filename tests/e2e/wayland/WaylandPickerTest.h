@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DeviceScale.h"
@@ -34,6 +35,10 @@ class WaylandPickerTest : public e2e::StartedPickerTest {
   // going to `logName` in the artefacts, and waits until what
   // AwaitedAtStart() names is on the screen.
   void StartProgram(const std::string& logName);
+
+  // The menu opened with its top-left corner at `corner`, over the white
+  // swatch, as the screen shows it: sway names no popup.
+  std::optional<e2e::Rect> MenuAt(e2e::Point corner);
 };
 
 }  // namespace huepick::wayland
