@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include <optional>
 #include <string>
 
 #include "Deadline.h"
@@ -12,12 +11,8 @@
 namespace huepick::wayland {
 namespace {
 
-using e2e::Button;
 using e2e::Deadline;
 using e2e::kDefaultWait;
-using e2e::MiddleOf;
-using e2e::Point;
-using e2e::Rect;
 using e2e::SwatchMenuEntry;
 
 using PasteTest = WaylandPickerTest;
@@ -31,15 +26,7 @@ TEST_F(PasteTest, MenuPastesWhatAnotherClientCopied) {
            "#3a7bc8";
   })) << "wl-copy never held the clipboard";
 
-  const Rect face = PickerLayout::BGColorPanelFace();
-  const Point at = OnScreen(face, face.width / 2, face.height / 2);
-  Desktop().Click(at, Button::Right);
-  ParkPointer();
-  std::optional<Rect> menu;
-  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] { return (menu = MenuAt(at)).has_value(); }))
-      << "no menu opened on the swatch";
-  Desktop().Click(MiddleOf(SwatchMenuEntry::Paste, *menu), Button::Left);
-  ParkPointer();
+  ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(e2e::Swatch::Background, SwatchMenuEntry::Paste));
   EXPECT_TRUE(Shows({Foreground(clWhite), Background(MakeColour(0x3A, 0x7B, 0xC8))}));
 }
 

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: MIT
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "Command.h"
@@ -15,10 +14,8 @@
 namespace huepick::wayland {
 namespace {
 
-using e2e::Button;
 using e2e::Deadline;
 using e2e::kDefaultWait;
-using e2e::MiddleOf;
 using e2e::ReadFile;
 using e2e::SwatchMenuEntry;
 
@@ -86,16 +83,7 @@ class PortalPickTest : public WaylandPickerTest, public ::testing::WithParamInte
 };
 
 TEST_P(PortalPickTest, MenuPicksThroughThePortal) {
-  const Rect face = PickerLayout::FGColorPanelFace();
-  const Point at = OnScreen(face, face.width / 2, face.height / 2);
-  Desktop().Click(at, Button::Right);
-  // Off the menu, so that no entry is lit.
-  ParkPointer();
-  std::optional<Rect> menu;
-  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] { return (menu = MenuAt(at)).has_value(); }))
-      << "no menu opened on the swatch";
-  Desktop().Click(MiddleOf(SwatchMenuEntry::PickFromScreen, *menu), Button::Left);
-  ParkPointer();
+  ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(e2e::Swatch::Foreground, SwatchMenuEntry::PickFromScreen));
   EXPECT_TRUE(Shows({Foreground(GetParam().foreground), Background(clBlack)}));
 }
 

@@ -4,6 +4,8 @@
 
 #include "WaylandPickerTest.h"
 
+#include "Deadline.h"
+
 namespace huepick::wayland {
 
 void WaylandPickerTest::StartProgram(const std::string& logName) {
@@ -28,6 +30,18 @@ std::optional<e2e::Rect> WaylandPickerTest::MenuAt(e2e::Point corner) {
     ++bottom;
   }
   return e2e::Rect{corner.x, corner.y, 40, bottom + 1};
+}
+
+void WaylandPickerTest::ClickMenuEntry(e2e::Swatch swatch, e2e::SwatchMenuEntry entry) {
+  const e2e::Point at = FaceCentre(swatch);
+  Desktop().Click(at, e2e::Button::Right);
+  ParkPointer();
+  std::optional<e2e::Rect> menu;
+  ASSERT_TRUE(e2e::Deadline(e2e::kDefaultWait).Await([&] {
+    return (menu = MenuAt(at)).has_value();
+  })) << "no menu opened on the swatch";
+  Desktop().Click(e2e::MiddleOf(entry, *menu), e2e::Button::Left);
+  ParkPointer();
 }
 
 }  // namespace huepick::wayland
