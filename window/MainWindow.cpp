@@ -48,8 +48,8 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
       m_main, m_platform, *m_ui->HueImg, *m_ui->ColImg, *m_ui->FGColorPanel, *m_ui->BGColorPanel,
       [this](const std::function<void()>& handler) { Guarded(handler); });
   AddPickerShortcuts(*this, *m_keyboardPoint);
-  new ColourPaste(*this, m_platform, m_keyboardPoint->Spoken(), *m_ui->FGColorPanel,
-                  *m_ui->BGColorPanel);
+  auto* paste = new ColourPaste(*this, m_platform, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  connect(paste, &ColourPaste::Refused, &m_keyboardPoint->Spoken(), &SpokenPoint::Say);
 }
 
 MainWindow::~MainWindow() = default;

@@ -9,18 +9,14 @@
 #include <QToolTip>
 
 #include "window/colours/ColourText.h"
-#include "window/input/SwatchEntry.h"
+#include "window/widgets/SwatchEntry.h"
 #include "window/widgets/SwatchPanel.h"
 
 namespace huepick {
 
-ColourPaste::ColourPaste(QWidget& window, PickerPlatform& platform, SpokenPoint& spoken,
-                         SwatchPanel& foreground, SwatchPanel& background)
-    : QObject(&window),
-      m_window(window),
-      m_platform(platform),
-      m_spoken(spoken),
-      m_foreground(foreground) {
+ColourPaste::ColourPaste(QWidget& window, PickerPlatform& platform, SwatchPanel& foreground,
+                         SwatchPanel& background)
+    : QObject(&window), m_window(window), m_platform(platform), m_foreground(foreground) {
   AddEntry(foreground, QKeySequence(Qt::CTRL | Qt::Key_V));
   AddEntry(background, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
   for (SwatchPanel* swatch : {&foreground, &background}) {
@@ -82,7 +78,7 @@ void ColourPaste::Take(SwatchPanel& swatch, const ColourIn& colour, const QStrin
   }
   const QString message = refused.arg(colour.reason);
   QToolTip::showText(swatch.mapToGlobal(QPoint(0, swatch.height())), message, &swatch);
-  m_spoken.Say(message);
+  emit Refused(message);
 }
 
 }  // namespace huepick

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include "core/PickerPlatform.h"
-#include "window/accessible/SpokenPoint.h"
 #include "window/colours/MimeColour.h"
 
 namespace huepick {
@@ -25,13 +24,18 @@ class SwatchPanel;
 // none); a middle press on a swatch takes the selection where the system
 // has one (X11), and a drop onto a swatch what it carries. Each colour goes
 // through the same swatch setters a press on the square uses. What is
-// refused changes nothing: the reason shows beside the swatch and is said.
+// refused changes nothing: the reason shows beside the swatch, and goes out
+// through Refused to be said.
 class ColourPaste final : public QObject {
   Q_OBJECT
 
  public:
-  ColourPaste(QWidget& window, PickerPlatform& platform, SpokenPoint& spoken,
-              SwatchPanel& foreground, SwatchPanel& background);
+  ColourPaste(QWidget& window, PickerPlatform& platform, SwatchPanel& foreground,
+              SwatchPanel& background);
+
+ signals:
+  // Why a paste or a drop took no colour: "No colour pasted: unknown colour name".
+  void Refused(const QString& message);
 
  private:
   void AddEntry(SwatchPanel& swatch, const QKeySequence& keys);
@@ -41,7 +45,6 @@ class ColourPaste final : public QObject {
 
   QWidget& m_window;
   PickerPlatform& m_platform;
-  SpokenPoint& m_spoken;
   SwatchPanel& m_foreground;
   QAction* m_entries[2] = {nullptr, nullptr};
 };

@@ -4,7 +4,7 @@
 
 #include "window/colours/SwatchExchange.h"
 
-#include "window/input/SwatchEntry.h"
+#include "window/widgets/SwatchEntry.h"
 #include "window/widgets/SwatchPanel.h"
 
 namespace huepick {

@@ -8,7 +8,7 @@
 
 #include "window/colours/ColourClipboard.h"
 #include "window/colours/ColourText.h"
-#include "window/input/SwatchEntry.h"
+#include "window/widgets/SwatchEntry.h"
 #include "window/widgets/SwatchPanel.h"
 
 namespace huepick {

@@ -8,7 +8,7 @@
 
 #include <QGuiApplication>
 
-#include "window/input/SwatchEntry.h"
+#include "window/widgets/SwatchEntry.h"
 #include "window/screenpick/PortalScreenPicker.h"
 #include "window/widgets/SwatchPanel.h"
 #ifdef HUEPICK_X11

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "window/input/SwatchEntry.h"
+#include "window/widgets/SwatchEntry.h"
 
 #include <QShortcut>
 
