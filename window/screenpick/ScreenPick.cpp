@@ -8,8 +8,8 @@
 
 #include <QGuiApplication>
 
-#include "window/widgets/SwatchEntry.h"
 #include "window/screenpick/PortalScreenPicker.h"
+#include "window/widgets/SwatchEntry.h"
 #include "window/widgets/SwatchPanel.h"
 #ifdef HUEPICK_X11
 #include "window/x11/X11ScreenPicker.h"
