@@ -15,7 +15,6 @@
 #include "window/colours/ColourDrag.h"
 
 using huepick::LastHueY;
-using huepick::MakeColour;
 using huepick::SwatchPanel;
 using huepick::TColor;
 using huepick::testing::kBackground;
