@@ -119,9 +119,14 @@ void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
-// Every drag is let in, so a drop of something else still reaches the
-// swatch and is told why it was not taken.
+// Every drag from another program is let in, so a drop of something else
+// still reaches the swatch and is told why it was not taken. A drag of the
+// program's own, off a swatch, is for other programs and passes by.
 void SwatchPanel::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->source() != nullptr) {
+    event->ignore();
+    return;
+  }
   SetDragOver(MimeColour::Read(event->mimeData()));
   event->acceptProposedAction();
 }
