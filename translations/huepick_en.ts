@@ -217,7 +217,7 @@
     </message>
 </context>
 <context>
-    <name>huepick::ScreenPick</name>
+    <name>huepick::ScreenPickController</name>
     <message>
         <source>Pick from screen</source>
         <translation>Pick from screen</translation>

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QIcon>
 
+#include "window/DisplaySystem.h"
 #include "window/accessible/AccessibleFactory.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -40,17 +41,11 @@ void Application::UseLanguageOf(const QLocale& locale) {
 }
 
 int Application::Finish(int code) const {
-  // qtwayland's client reads the display with two event threads that share
-  // libwayland's read lock: one for the main queue, whose reads the main
-  // thread prepares, and one for frame callbacks. Stopping the first between
-  // a prepared read and its poll leaves that read standing. The second, woken
-  // by the closed window's last events, then waits in wl_display_read_events
-  // for that reader forever, and the teardown waits for the second. Qt 6.4.2
-  // and 6.8.2 both hang so (6.8.2 at the 13th of 50 closes in a row), and the
-  // event threads are unchanged from qtwayland 6.4 to its development branch,
-  // so on Wayland the process ends here, on every Qt, without that teardown.
+  // On Wayland the process ends here: Qt's teardown can wait forever on qtwayland's two event
+  // threads, which share libwayland's read lock (EventThread in
+  // https://code.qt.io/cgit/qt/qtwayland.git/tree/src/client/qwaylanddisplay.cpp).
   // Nothing of ours is left by now.
-  if (platformName().startsWith(QStringLiteral("wayland"))) {
+  if (OnWayland()) {
 #ifdef __SANITIZE_ADDRESS__
     // The check the skipped exit would have made.
     __lsan_do_recoverable_leak_check();

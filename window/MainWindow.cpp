@@ -8,17 +8,18 @@
 #include <QWindow>
 
 #include "ui_MainWindow.h"
-#include "window/StoredSettings.h"
-#include "window/colours/ColourPaste.h"
+#include "window/FormProperties.h"
+#include "window/accessible/PickerSpeech.h"
 #include "window/colours/SwatchContrast.h"
-#include "window/colours/SwatchExchange.h"
 #include "window/geometry/DeviceGeometry.h"
 #include "window/geometry/WholeDeviceSizeKeeper.h"
+#include "window/input/ColourPaste.h"
 #include "window/input/CopyShortcuts.h"
 #include "window/input/KeyboardPoint.h"
 #include "window/input/MouseEventState.h"
 #include "window/input/PickerShortcuts.h"
-#include "window/screenpick/ScreenPick.h"
+#include "window/input/SwatchExchange.h"
+#include "window/screenpick/ScreenPickController.h"
 #include "window/widgets/SwatchPanel.h"
 
 namespace huepick {
@@ -35,27 +36,33 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_platform.ShareColImg();
   SetUpForm();
   BindEvents();
-  new WholeDeviceSizeKeeper(*this);
+  m_wholeDeviceSize = std::make_unique<WholeDeviceSizeKeeper>(*this);
   AddCopyShortcuts(*this, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
-  new SwatchContrast(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
-  new ScreenPick(*this, m_platform, m_errors, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
-  new SwatchExchange(*this, m_platform, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  m_swatchContrast = std::make_unique<SwatchContrast>(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  m_screenPick = std::make_unique<ScreenPickController>(*this, m_platform, m_errors,
+                                                        *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  m_swatchExchange =
+      std::make_unique<SwatchExchange>(*this, m_platform, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }
   Guarded([this] { m_handlers.Create(); });
-  m_keyboardPoint = new KeyboardPoint(
-      m_main, m_platform, *m_ui->HueImg, *m_ui->ColImg, *m_ui->FGColorPanel, *m_ui->BGColorPanel,
+  m_keyboardPoint = std::make_unique<KeyboardPoint>(
+      m_main, m_platform, *m_ui->HueImg, *m_ui->ColImg,
       [this](const std::function<void()>& handler) { Guarded(handler); });
+  m_speech = std::make_unique<PickerSpeech>(m_platform, *m_keyboardPoint, *m_ui->ColImg,
+                                            *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   AddPickerShortcuts(*this, *m_keyboardPoint);
-  auto* paste = new ColourPaste(*this, m_platform, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
-  connect(paste, &ColourPaste::Refused, &m_keyboardPoint->Spoken(), &SpokenPoint::Say);
+  m_colourPaste =
+      std::make_unique<ColourPaste>(*this, m_platform, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  connect(m_colourPaste.get(), &ColourPaste::Refused, this,
+          [this](const QString& message) { m_speech->Say(message); });
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::SetUpForm() {
-  ApplyStoredSettings(*this);
+  ApplyFormProperties(*this);
   m_minimumSize = OuterMinimumSize(property("outerMinimumSize").toSize());
   m_minimumSize.Apply(*this);
   setMouseTracking(true);
@@ -79,8 +86,8 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     m_errors.Show(this, error);
   }
-  if (m_keyboardPoint != nullptr) {
-    m_keyboardPoint->HandlerRan();
+  if (m_speech) {
+    m_speech->HandlerRan();
   }
 }
 
@@ -172,7 +179,7 @@ void MainWindow::DeliverMouse(const QWidget& receiver, const QMouseEvent& event)
   const bool press =
       event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
   if (press && m_keyboardPoint != nullptr) {
-    m_keyboardPoint->MousePressed();
+    m_keyboardPoint->HideMarker();
   }
   if (target == nullptr) {
     return;

@@ -26,7 +26,13 @@ class MainWindow;
 
 namespace huepick {
 
+class ColourPaste;
 class KeyboardPoint;
+class PickerSpeech;
+class ScreenPickController;
+class SwatchContrast;
+class SwatchExchange;
+class WholeDeviceSizeKeeper;
 
 // The picker's one window: loads its stored description, runs the resize
 // handling whenever its client area or its scale changes, and routes the
@@ -83,8 +89,15 @@ class MainWindow final : public QWidget {
   // Set by the first exposure; size notifications before it lay out nothing.
   bool m_exposed = false;
   OuterMinimumSize m_minimumSize;
-  // Made after OnCreate, so start-up says nothing; owned by the colour square.
-  KeyboardPoint* m_keyboardPoint = nullptr;
+  // Made once the form is loaded; each goes before the controls it works on.
+  std::unique_ptr<WholeDeviceSizeKeeper> m_wholeDeviceSize;
+  std::unique_ptr<SwatchContrast> m_swatchContrast;
+  std::unique_ptr<ScreenPickController> m_screenPick;
+  std::unique_ptr<SwatchExchange> m_swatchExchange;
+  // Made after OnCreate, so start-up says nothing.
+  std::unique_ptr<KeyboardPoint> m_keyboardPoint;
+  std::unique_ptr<PickerSpeech> m_speech;
+  std::unique_ptr<ColourPaste> m_colourPaste;
 };
 
 }  // namespace huepick

@@ -4,10 +4,9 @@
 
 #include "window/accessible/SpokenChanges.h"
 
-#include <QColor>
-
 #include "core/Unit1.h"
 #include "window/colours/ColourText.h"
+#include "window/colours/QtColour.h"
 
 namespace huepick {
 
@@ -29,10 +28,7 @@ void SpokenChanges::HandlerRan() {
   }
   m_hue = hue;
   //: Said when another hue is selected: %1 is its row on the bar, from 0 at the top, %2 "#RRGGBB".
-  m_point.Say(
-      tr("Hue %1 %2")
-          .arg(hue->row)
-          .arg(HexText(QColor(RedOf(hue->colour), GreenOf(hue->colour), BlueOf(hue->colour)))));
+  m_point.Say(tr("Hue %1 %2").arg(hue->row).arg(HexText(QColorOf(hue->colour))));
 }
 
 void SpokenChanges::PointMoved(QPoint devicePixel) { m_point.Say(HexAt(devicePixel)); }
@@ -47,11 +43,8 @@ std::optional<SpokenChanges::Hue> SpokenChanges::SelectedHue() const {
 }
 
 QString SpokenChanges::HexAt(QPoint devicePixel) const {
-  const TColor colour = m_platform.ColImgPicture().Pixel(devicePixel.x(), devicePixel.y());
-  if (colour == clInvalidColour) {
-    return HexText(m_point.Square().palette().color(m_point.Square().backgroundRole()));
-  }
-  return HexText(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+  return HexText(ShownColour(m_point.Square(),
+                             m_platform.ColImgPicture().Pixel(devicePixel.x(), devicePixel.y())));
 }
 
 }  // namespace huepick

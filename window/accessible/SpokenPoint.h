@@ -29,7 +29,6 @@ class SpokenPoint final : public QObject {
   // What was said last, or a hint on the keys before anything was.
   [[nodiscard]] QString Description() const;
   // Where the point is, in the square's device pixels.
-  [[nodiscard]] QPoint DevicePixel() const { return m_devicePixel; }
   void SetDevicePixel(QPoint devicePixel) { m_devicePixel = devicePixel; }
   // The point's pixel on the screen, in Qt's logical screen coordinates.
   [[nodiscard]] QRect ScreenRect() const;

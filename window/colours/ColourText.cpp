@@ -7,13 +7,14 @@
 #include <string>
 
 #include "core/CssColourText.h"
+#include "window/colours/QtColour.h"
 
 namespace huepick {
 
 namespace {
 
 QString Written(std::string (*format)(TColor), const QColor& colour) {
-  return QString::fromStdString(format(MakeColour(colour.red(), colour.green(), colour.blue())));
+  return QString::fromStdString(format(TColorOf(colour)));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include "window/colours/QtColour.h"
+
 namespace huepick {
 
 ColourIn MimeColour::Read(const QMimeData* data) {
@@ -17,7 +19,7 @@ ColourIn MimeColour::Read(const QMimeData* data) {
     if (colour.alpha() < 255) {
       return {std::nullopt, Reason(ColourRefusal::Translucent)};
     }
-    return {MakeColour(colour.red(), colour.green(), colour.blue()), {}};
+    return {TColorOf(colour), {}};
   }
   if (data == nullptr || !data->hasText()) {
     return {std::nullopt, tr("there is neither a colour nor text")};

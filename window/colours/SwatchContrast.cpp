@@ -6,18 +6,10 @@
 
 #include "window/colours/ColourClipboard.h"
 #include "window/colours/ContrastText.h"
+#include "window/colours/QtColour.h"
 #include "window/widgets/SwatchPanel.h"
 
 namespace huepick {
-
-namespace {
-
-TColor ShownTColor(const SwatchPanel& swatch) {
-  const QColor shown = swatch.ShownColour();
-  return MakeColour(shown.red(), shown.green(), shown.blue());
-}
-
-}  // namespace
 
 SwatchContrast::SwatchContrast(SwatchPanel& foreground, SwatchPanel& background)
     : QObject(&foreground), m_foreground(foreground), m_background(background) {
@@ -33,7 +25,8 @@ SwatchContrast::SwatchContrast(SwatchPanel& foreground, SwatchPanel& background)
 
 // Of the colours shown, which for a pick off the picture is the window's background.
 WcagContrast SwatchContrast::Contrast() const {
-  return ContrastBetween(ShownTColor(m_foreground), ShownTColor(m_background));
+  return ContrastBetween(TColorOf(m_foreground.ShownColour()),
+                         TColorOf(m_background.ShownColour()));
 }
 
 void SwatchContrast::Update() {

@@ -8,12 +8,11 @@
 
 namespace huepick {
 
+int RoundHalfUp(qreal value) { return static_cast<int>(std::floor(value + 0.5)); }
+
 namespace {
 
-// Halves round up, as Qt's painter rounds them, left of the window too.
-int DeviceEdge(int logicalEdge, qreal ratio) {
-  return static_cast<int>(std::floor(logicalEdge * ratio + 0.5));
-}
+int DeviceEdge(int logicalEdge, qreal ratio) { return RoundHalfUp(logicalEdge * ratio); }
 
 }  // namespace
 
@@ -24,6 +23,24 @@ QRect DeviceRect(const QWidget& control) {
   const int top = DeviceEdge(origin.y(), ratio);
   return {QPoint(left, top), QPoint(DeviceEdge(origin.x() + control.width(), ratio) - 1,
                                     DeviceEdge(origin.y() + control.height(), ratio) - 1)};
+}
+
+QPointF DevicePositionOf(const QWidget& receiver, const QMouseEvent& event) {
+  const QWidget& window = *receiver.window();
+  // Qt rounds the receiver's own position to whole logical pixels, which
+  // loses the device pixel above a scale of 1. The position in the window
+  // keeps what the platform gave, divided by the scale. An event made up by
+  // hand may carry the receiver's position there, so it counts only where
+  // the two agree to within that rounding.
+  const QPointF mapped = receiver.mapTo(&window, event.position());
+  const QPointF scene = event.scenePosition();
+  const bool agree =
+      std::abs(scene.x() - mapped.x()) <= 1.0 && std::abs(scene.y() - mapped.y()) <= 1.0;
+  const QPointF device = (agree ? scene : mapped) * window.devicePixelRatioF();
+  // Platforms place the pointer on a grid of 1/256 pixel (X11 on whole
+  // ones); multiplying the scale back can land a hair beside it.
+  constexpr double kGrid = 256.0;
+  return {std::round(device.x() * kGrid) / kGrid, std::round(device.y() * kGrid) / kGrid};
 }
 
 QPoint DevicePixelAt(QPointF devicePosition) {

@@ -4,12 +4,17 @@
 
 #pragma once
 
+#include <QMouseEvent>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
 
 namespace huepick {
+
+// `value` to the nearest whole number, halves up, as Qt's painter rounds them, left of the
+// window too.
+[[nodiscard]] int RoundHalfUp(qreal value);
 
 // The device pixels a control covers in its window's backing store: each of
 // its edges, in window coordinates, scaled by the device pixel ratio and
@@ -18,6 +23,10 @@ namespace huepick {
 // size can differ by one pixel with where the control sits at a fractional
 // ratio. At a ratio of 1 it is the control's geometry in the window.
 [[nodiscard]] QRect DeviceRect(const QWidget& control);
+
+// Where `event`, as `receiver` got it, happened in the receiver's window, in
+// the device pixels of the window's backing store.
+[[nodiscard]] QPointF DevicePositionOf(const QWidget& receiver, const QMouseEvent& event);
 
 // The device pixel that holds `devicePosition`, a point in device pixels.
 [[nodiscard]] QPoint DevicePixelAt(QPointF devicePosition);

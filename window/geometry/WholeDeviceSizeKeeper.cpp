@@ -6,10 +6,11 @@
 
 #include <numeric>
 
-#include <QGuiApplication>
 #include <QResizeEvent>
 #include <QWidget>
 #include <QtMath>
+
+#include "window/DisplaySystem.h"
 
 namespace huepick {
 
@@ -38,7 +39,7 @@ QSize WholeAt(QSize size, qreal ratio, QSize minimum) {
 }  // namespace
 
 WholeDeviceSizeKeeper::WholeDeviceSizeKeeper(QWidget& window) : QObject(&window), m_window(window) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (OnWayland()) {
     window.installEventFilter(this);
   }
 }

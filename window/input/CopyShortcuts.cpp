@@ -4,24 +4,26 @@
 
 #include "window/input/CopyShortcuts.h"
 
-#include <QKeySequence>
-
 #include "window/colours/ColourClipboard.h"
 #include "window/colours/ColourText.h"
-#include "window/widgets/SwatchEntry.h"
+#include "window/input/WindowShortcut.h"
 #include "window/widgets/SwatchPanel.h"
 
 namespace huepick {
 
+namespace {
+
+void AddCopyShortcut(QWidget& window, const QKeySequence& keys, const SwatchPanel& swatch) {
+  AddWindowShortcut(window, keys, swatch,
+                    [&swatch] { CopyToClipboard(HexText(swatch.ShownColour())); });
+}
+
+}  // namespace
+
 void AddCopyShortcuts(QWidget& window, const SwatchPanel& foreground,
                       const SwatchPanel& background) {
-  for (const SwatchPanel* swatch : {&foreground, &background}) {
-    const QKeySequence keys = swatch == &foreground
-                                  ? QKeySequence(Qt::CTRL | Qt::Key_C)
-                                  : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    AddWindowShortcut(window, keys, window,
-                      [swatch] { CopyToClipboard(HexText(swatch->ShownColour())); });
-  }
+  AddCopyShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_C), foreground);
+  AddCopyShortcut(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), background);
 }
 
 }  // namespace huepick

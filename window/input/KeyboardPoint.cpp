@@ -9,15 +9,12 @@
 namespace huepick {
 
 KeyboardPoint::KeyboardPoint(TMain& main, PickerPlatform& platform, PictureView& hueImg,
-                             PictureView& colImg, SwatchPanel& foreground, SwatchPanel& background,
-                             Run run)
+                             PictureView& colImg, Run run)
     : QObject(&colImg),
       m_platform(platform),
       m_run(std::move(run)),
       m_keys(main, platform, hueImg, colImg),
-      m_marker(colImg),
-      m_point(new SpokenPoint(colImg)),
-      m_spoken(*new SpokenChanges(platform, *m_point, foreground, background)) {}
+      m_marker(colImg) {}
 
 void KeyboardPoint::StepHue(int direction, bool large) {
   const int rows = large ? PickerKeys::TenthOf(m_platform.HueImgSize().Height) : 1;
@@ -41,8 +38,6 @@ void KeyboardPoint::Pick(TMouseButton button) {
 
 void KeyboardPoint::HideMarker() { m_marker.Hide(); }
 
-void KeyboardPoint::MousePressed() { m_marker.Hide(); }
-
 void KeyboardPoint::MousePicked(QPoint devicePixel) {
   const ControlSize square = m_platform.ColImgSize();
   if (devicePixel.x() < 0 || devicePixel.y() < 0 || devicePixel.x() >= square.Width ||
@@ -50,22 +45,22 @@ void KeyboardPoint::MousePicked(QPoint devicePixel) {
     return;
   }
   m_keys.PlacePoint(devicePixel.x(), devicePixel.y());
-  m_point->SetDevicePixel(Point());
+  emit Placed(Point());
 }
 
 void KeyboardPoint::Resized() {
   m_keys.KeepPointInside();
-  m_point->SetDevicePixel(Point());
+  emit Placed(Point());
   if (m_marker.IsShown()) {
     m_marker.Show(Point());
   }
 }
 
 void KeyboardPoint::PointChanged(bool moved) {
-  m_point->SetDevicePixel(Point());
+  emit Placed(Point());
   m_marker.Show(Point());
   if (moved) {
-    m_spoken.PointMoved(Point());
+    emit Moved(Point());
   }
 }
 

@@ -6,19 +6,15 @@
 
 #include <functional>
 
-#include <QKeySequence>
-#include <QShortcut>
-
 #include "window/input/KeyboardPoint.h"
+#include "window/input/WindowShortcut.h"
 
 namespace huepick {
 
 namespace {
 
 void AddShortcut(QWidget& window, const QKeySequence& keys, const std::function<void()>& action) {
-  auto* shortcut = new QShortcut(keys, &window);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, &window, action);
+  AddWindowShortcut(window, keys, window, action);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QtMath>
 
+#include "window/colours/QtColour.h"
 #include "window/geometry/DeviceGeometry.h"
 #include "window/widgets/OpaqueCopy.h"
 
@@ -33,9 +34,8 @@ bool HasAlphaChannel(const QPaintDevice& device) {
   }
 }
 
-// Halves round up, as Qt's painter and DeviceRect round them.
 QPoint RoundedDevicePoint(QPointF point) {
-  return {qFloor(point.x() + 0.5), qFloor(point.y() + 0.5)};
+  return {RoundHalfUp(point.x()), RoundHalfUp(point.y())};
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void PictureView::PaintPicture(QPainter& painter, const QRegion& exposed) {
   const QRect covered(0, 0, qFloor(view.deviceIndependentSize().width()),
                       qFloor(view.deviceIndependentSize().height()));
   for (const QRect& rect : exposed - covered) {
-    painter.fillRect(rect, palette().brush(backgroundRole()));
+    painter.fillRect(rect, WindowBackground(*this));
   }
   if (view.isNull() || CopyIntoTarget(painter, exposed)) {
     return;

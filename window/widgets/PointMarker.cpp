@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include "window/colours/QtColour.h"
 #include "window/geometry/DeviceGeometry.h"
 
 namespace huepick {
@@ -68,10 +69,7 @@ void PointMarker::Paint(QPainter& painter) const {
     return;
   }
   const TColor under = m_square.Picture().Pixel(m_at->x(), m_at->y());
-  const QColor shown = under == clInvalidColour
-                           ? m_square.palette().color(m_square.backgroundRole())
-                           : QColor(RedOf(under), GreenOf(under), BlueOf(under));
-  const QColor ring = ContrastTo(shown);
+  const QColor ring = ContrastTo(ShownColour(m_square, under));
   for (const QRect& band : Ring(*m_at, m_square.devicePixelRatioF())) {
     painter.fillRect(band, ring);
   }

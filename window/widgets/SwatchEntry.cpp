@@ -4,8 +4,6 @@
 
 #include "window/widgets/SwatchEntry.h"
 
-#include <QShortcut>
-
 #include "window/widgets/SwatchPanel.h"
 
 namespace huepick {
@@ -18,13 +16,6 @@ QAction& AddSwatchEntry(SwatchPanel& swatch, const QString& text, const QKeySequ
   QObject::connect(entry, &QAction::triggered, &receiver, run);
   swatch.addAction(entry);
   return *entry;
-}
-
-void AddWindowShortcut(QWidget& window, const QKeySequence& keys, QObject& receiver,
-                       const std::function<void()>& run) {
-  auto* shortcut = new QShortcut(keys, &window);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, &receiver, run);
 }
 
 }  // namespace huepick

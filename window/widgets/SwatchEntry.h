@@ -10,21 +10,15 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
-#include <QWidget>
 
 namespace huepick {
 
 class SwatchPanel;
 
 // An entry of `swatch`'s menu that shows `keys`. The swatch never has the
-// focus: the keys act through a window shortcut (below), which acts when
-// the entry is disabled too. `run` runs in `receiver`'s lifetime.
+// focus: the keys act through a window shortcut (AddWindowShortcut), which
+// acts when the entry is disabled too. `run` runs in `receiver`'s lifetime.
 QAction& AddSwatchEntry(SwatchPanel& swatch, const QString& text, const QKeySequence& keys,
                         QObject& receiver, const std::function<void()>& run);
-
-// `keys` anywhere in `window`: no control takes the focus, so the keys
-// belong to the window as a whole.
-void AddWindowShortcut(QWidget& window, const QKeySequence& keys, QObject& receiver,
-                       const std::function<void()>& run);
 
 }  // namespace huepick

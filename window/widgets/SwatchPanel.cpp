@@ -14,6 +14,7 @@
 
 #include "window/colours/ColourDrag.h"
 #include "window/colours/ColourText.h"
+#include "window/colours/QtColour.h"
 #include "window/colours/SwatchMenu.h"
 
 namespace huepick {
@@ -41,16 +42,9 @@ void SwatchPanel::SetColour(TColor colour) {
   }
 }
 
-void SwatchPanel::SetStoredColour(const QColor& colour) {
-  SetColour(MakeColour(colour.red(), colour.green(), colour.blue()));
-}
+void SwatchPanel::SetStoredColour(const QColor& colour) { SetColour(TColorOf(colour)); }
 
-QColor SwatchPanel::ShownColour() const {
-  if (m_colour == clInvalidColour) {
-    return palette().color(QPalette::Window);
-  }
-  return {RedOf(m_colour), GreenOf(m_colour), BlueOf(m_colour)};
-}
+QColor SwatchPanel::ShownColour() const { return huepick::ShownColour(*this, m_colour); }
 
 QString SwatchPanel::AccessibleValue() const { return HexText(ShownColour()); }
 
@@ -60,9 +54,7 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   const int h = height();
   // While a drag would bring a colour, the face shows that colour already.
   const std::optional<TColor> preview = m_dragOver ? m_dragOver->colour : std::nullopt;
-  painter.fillRect(
-      1, 1, w - 2, h - 2,
-      preview ? QColor(RedOf(*preview), GreenOf(*preview), BlueOf(*preview)) : ShownColour());
+  painter.fillRect(1, 1, w - 2, h - 2, preview ? QColorOf(*preview) : ShownColour());
   // A lowered bevel: shadow along the top and left, light along the bottom
   // and right, the light edges overlapping the shadow at the two far corners.
   const QColor shadow = palette().color(QPalette::Dark);

@@ -8,7 +8,8 @@
 #include <sys/shm.h>
 
 #include <cstdint>
-#include <cstdlib>
+
+#include "window/x11/Xcb.h"
 
 namespace huepick {
 
@@ -22,9 +23,9 @@ std::unique_ptr<SharedPictureBlock> SharedPictureBlock::Attach(xcb_connection_t*
   // shmat's failure is the address -1.
   const bool mapped = reinterpret_cast<std::intptr_t>(address) != -1;
   const xcb_shm_seg_t segment = xcb_generate_id(connection);
-  xcb_generic_error_t* error =
-      mapped ? xcb_request_check(connection,
-                                 xcb_shm_attach_checked(connection, segment, id, /*read_only=*/1))
+  const XcbReply<xcb_generic_error_t> error =
+      mapped ? Owned(xcb_request_check(
+                   connection, xcb_shm_attach_checked(connection, segment, id, /*read_only=*/1)))
              : nullptr;
   // Marked for removal at once: the segment goes when both sides have let
   // go of it, however the program ends.
@@ -32,8 +33,7 @@ std::unique_ptr<SharedPictureBlock> SharedPictureBlock::Attach(xcb_connection_t*
   if (!mapped) {
     return nullptr;
   }
-  if (error != nullptr) {
-    std::free(error);
+  if (error) {
     shmdt(address);
     return nullptr;
   }

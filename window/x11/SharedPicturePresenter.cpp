@@ -7,16 +7,15 @@
 #include <xcb/shm.h>
 
 #include <bit>
-#include <cstdlib>
 #include <memory>
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPaintEvent>
 
 #include "window/geometry/DeviceGeometry.h"
 #include "window/widgets/PictureView.h"
 #include "window/x11/SharedPictureBlock.h"
+#include "window/x11/Xcb.h"
 
 namespace huepick {
 
@@ -27,12 +26,10 @@ static_assert(std::endian::native == std::endian::little);
 constexpr std::uint8_t kDepth = 24;
 
 xcb_connection_t* SharedMemoryConnection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") ||
-      qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+  if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
     return nullptr;
   }
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  xcb_connection_t* connection = QtXcbConnection();
   if (connection == nullptr) {
     return nullptr;
   }
@@ -43,38 +40,19 @@ xcb_connection_t* SharedMemoryConnection() {
 // Depth 24 holds 32-bit pixels red, green, blue from the top, least
 // significant byte first, like the painter's words.
 bool IsWordVisual(const xcb_setup_t& setup, xcb_visualid_t visual) {
-  if (setup.image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
-    return false;
-  }
-  bool wordPixels = false;
-  const xcb_format_t* formats = xcb_setup_pixmap_formats(&setup);
-  for (int k = 0; k < xcb_setup_pixmap_formats_length(&setup); ++k) {
-    wordPixels = wordPixels || (formats[k].depth == kDepth && formats[k].bits_per_pixel == 32);
-  }
-  if (!wordPixels) {
+  const xcb_format_t* format = PixmapFormatOf(setup, kDepth);
+  if (setup.image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || format == nullptr ||
+      format->bits_per_pixel != 32) {
     return false;
   }
   for (auto screen = xcb_setup_roots_iterator(&setup); screen.rem != 0; xcb_screen_next(&screen)) {
-    for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem != 0;
-         xcb_depth_next(&depth)) {
-      if (depth.data->depth != kDepth) {
-        continue;
-      }
-      for (auto type = xcb_depth_visuals_iterator(depth.data); type.rem != 0;
-           xcb_visualtype_next(&type)) {
-        if (type.data->visual_id == visual) {
-          return type.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
-                 type.data->red_mask == 0xFF0000U && type.data->green_mask == 0xFF00U &&
-                 type.data->blue_mask == 0xFFU;
-        }
-      }
+    if (const xcb_visualtype_t* type = VisualOf(*screen.data, kDepth, visual)) {
+      return type->_class == XCB_VISUAL_CLASS_TRUE_COLOR && type->red_mask == 0xFF0000U &&
+             type->green_mask == 0xFF00U && type->blue_mask == 0xFFU;
     }
   }
   return false;
 }
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 }  // namespace
 
@@ -101,13 +79,10 @@ bool SharedPicturePresenter::TakesWords(xcb_window_t window) {
     return m_windowTakesWords;
   }
   m_window = window;
-  const ReplyPointer<xcb_get_geometry_reply_t> geometry(
-      xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr),
-      &std::free);
-  const ReplyPointer<xcb_get_window_attributes_reply_t> attributes(
-      xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window),
-                                      nullptr),
-      &std::free);
+  const auto geometry =
+      Owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+  const auto attributes = Owned(xcb_get_window_attributes_reply(
+      m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
   m_windowTakesWords = geometry != nullptr && attributes != nullptr && geometry->depth == kDepth &&
                        IsWordVisual(*xcb_get_setup(m_connection), attributes->visual);
   if (m_windowTakesWords) {
@@ -149,16 +124,15 @@ bool SharedPicturePresenter::Present() {
   Watch(window);
   // Checked, so the reply to the check is also the sign that the server has
   // put the words on the window.
-  xcb_generic_error_t* error = xcb_request_check(
+  const auto error = Owned(xcb_request_check(
       m_connection,
       xcb_shm_put_image_checked(
           m_connection, m_window, m_context, static_cast<std::uint16_t>(picture.Width()),
           static_cast<std::uint16_t>(picture.Height()), 0, 0,
           static_cast<std::uint16_t>(device.width()), static_cast<std::uint16_t>(device.height()),
           static_cast<std::int16_t>(device.x()), static_cast<std::int16_t>(device.y()), kDepth,
-          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, block->Segment(), 0));
-  if (error != nullptr) {
-    std::free(error);
+          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, block->Segment(), 0)));
+  if (error) {
     return false;
   }
   m_backingStoreStale = true;

@@ -5,17 +5,10 @@
 #include "window/x11/X11RootPixels.h"
 
 #include <bit>
-#include <memory>
+
+#include "window/x11/Xcb.h"
 
 namespace huepick {
-
-namespace {
-
-struct FreeDeleter {
-  void operator()(void* reply) const { std::free(reply); }  // NOLINT: xcb replies are malloc'd
-};
-
-}  // namespace
 
 X11RootPixels::X11RootPixels(xcb_connection_t* connection, const xcb_screen_t& screen)
     : m_connection(connection),
@@ -23,23 +16,14 @@ X11RootPixels::X11RootPixels(xcb_connection_t* connection, const xcb_screen_t& s
       m_bounds(0, 0, screen.width_in_pixels, screen.height_in_pixels) {
   const xcb_setup_t* setup = xcb_get_setup(connection);
   m_mostSignificantFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
-  for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem != 0;
-       xcb_format_next(&formats)) {
-    if (formats.data->depth == screen.root_depth) {
-      m_bitsPerPixel = formats.data->bits_per_pixel;
-      m_scanlinePad = formats.data->scanline_pad;
-    }
+  if (const xcb_format_t* format = PixmapFormatOf(*setup, screen.root_depth)) {
+    m_bitsPerPixel = format->bits_per_pixel;
+    m_scanlinePad = format->scanline_pad;
   }
-  for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem != 0;
-       xcb_depth_next(&depths)) {
-    for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem != 0;
-         xcb_visualtype_next(&visuals)) {
-      if (visuals.data->visual_id == screen.root_visual) {
-        m_redMask = visuals.data->red_mask;
-        m_greenMask = visuals.data->green_mask;
-        m_blueMask = visuals.data->blue_mask;
-      }
-    }
+  if (const xcb_visualtype_t* visual = VisualOf(screen, screen.root_depth, screen.root_visual)) {
+    m_redMask = visual->red_mask;
+    m_greenMask = visual->green_mask;
+    m_blueMask = visual->blue_mask;
   }
 }
 
@@ -61,8 +45,7 @@ std::optional<QImage> X11RootPixels::Read(const QRect& area) const {
       m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<std::int16_t>(area.x()),
       static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
       static_cast<std::uint16_t>(area.height()), ~0U);
-  const std::unique_ptr<xcb_get_image_reply_t, FreeDeleter> reply(
-      xcb_get_image_reply(m_connection, cookie, nullptr));
+  const auto reply = Owned(xcb_get_image_reply(m_connection, cookie, nullptr));
   if (!reply) {
     return std::nullopt;
   }

@@ -4,12 +4,10 @@
 
 #include "window/x11/X11ScreenPicker.h"
 
-#include <cstdlib>
-
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTimer>
-#include <QtGui/qguiapplication_platform.h>
+
+#include "window/x11/Xcb.h"
 
 namespace huepick {
 
@@ -27,24 +25,9 @@ constexpr xcb_keysym_t kDown = 0xff54;
 constexpr std::uint8_t kLeftButton = 1;
 constexpr std::uint8_t kRightButton = 3;
 
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPtr<Reply> Owned(Reply* reply) {
-  return {reply, &std::free};
-}
-
-xcb_connection_t* QtConnection() {
-  if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-    return x11->connection();
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-X11ScreenPicker::X11ScreenPicker() : m_connection(QtConnection()) {}
+X11ScreenPicker::X11ScreenPicker() : m_connection(QtXcbConnection()) {}
 
 X11ScreenPicker::~X11ScreenPicker() {
   if (m_grabbed) {
@@ -182,12 +165,16 @@ const xcb_screen_t* X11ScreenPicker::ScreenOf(xcb_window_t root) const {
   return nullptr;
 }
 
+XcbReply<xcb_query_pointer_reply_t> X11ScreenPicker::QueryPointer() const {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+  return Owned(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, screen->root),
+                                       nullptr));
+}
+
 // Where the pointer is once the arrows' moves before have been made: the
 // key's own position may predate them.
 void X11ScreenPicker::TakeUnderPointer() {
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-  const auto pointer = Owned(xcb_query_pointer_reply(
-      m_connection, xcb_query_pointer(m_connection, screen->root), nullptr));
+  const auto pointer = QueryPointer();
   if (!pointer) {
     Finish(tr("The X server would not tell where the pointer is."));
     return;
@@ -196,10 +183,7 @@ void X11ScreenPicker::TakeUnderPointer() {
 }
 
 void X11ScreenPicker::PointerMoved() {
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-  const auto pointer = Owned(xcb_query_pointer_reply(
-      m_connection, xcb_query_pointer(m_connection, screen->root), nullptr));
-  if (pointer) {
+  if (const auto pointer = QueryPointer()) {
     Magnify(pointer->root, {pointer->root_x, pointer->root_y});
   }
 }

@@ -18,6 +18,7 @@
 #include "window/screenpick/ScreenPicker.h"
 #include "window/x11/Magnifier.h"
 #include "window/x11/X11RootPixels.h"
+#include "window/x11/Xcb.h"
 
 namespace huepick {
 
@@ -61,6 +62,8 @@ class X11ScreenPicker final : public ScreenPicker, public QAbstractNativeEventFi
   void PointerMoved();
   [[nodiscard]] Key KeyOf(xcb_keycode_t code) const;
   [[nodiscard]] const xcb_screen_t* ScreenOf(xcb_window_t root) const;
+  // Where the pointer is on the first screen's root, or null.
+  [[nodiscard]] XcbReply<xcb_query_pointer_reply_t> QueryPointer() const;
 
   xcb_connection_t* m_connection = nullptr;
   xcb_cursor_t m_crosshair = 0;

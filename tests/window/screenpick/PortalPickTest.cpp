@@ -16,11 +16,11 @@
 #include "ShownWindow.h"
 #include "WindowTestMain.h"
 #include "window/screenpick/PortalScreenPicker.h"
-#include "window/screenpick/ScreenPick.h"
+#include "window/screenpick/ScreenPickController.h"
 
 using huepick::MakeColour;
 using huepick::PortalScreenPicker;
-using huepick::ScreenPick;
+using huepick::ScreenPickController;
 using huepick::SwatchPanel;
 using huepick::TColor;
 using huepick::testing::PrivateBus;
@@ -237,7 +237,7 @@ class PortalPickTest final : public QObject {
     auto picker = std::make_unique<PortalScreenPicker>(bus.Connection(), kReplyBound);
     m_picker = picker.get();
     QSignalSpy known(m_picker, &huepick::ScreenPicker::AvailabilityChanged);
-    m_shown->window->findChild<ScreenPick*>()->UsePicker(std::move(picker));
+    m_shown->window->findChild<ScreenPickController*>()->UsePicker(std::move(picker));
     return known.wait(kWaitMs);
   }
 

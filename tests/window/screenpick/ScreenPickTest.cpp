@@ -13,11 +13,11 @@
 #include "ShownWindow.h"
 #include "WindowTestMain.h"
 #include "window/Application.h"
-#include "window/screenpick/ScreenPick.h"
+#include "window/screenpick/ScreenPickController.h"
 #include "window/screenpick/ScreenPicker.h"
 
 using huepick::MakeColour;
-using huepick::ScreenPick;
+using huepick::ScreenPickController;
 using huepick::ScreenPicker;
 using huepick::SwatchPanel;
 using huepick::TColor;
@@ -236,7 +236,7 @@ class ScreenPickTest final : public QObject {
     m_shown = std::make_unique<ShownWindow>();
     auto picker = std::make_unique<FakePicker>();
     m_picker = picker.get();
-    m_shown->window->findChild<ScreenPick*>()->UsePicker(std::move(picker));
+    m_shown->window->findChild<ScreenPickController*>()->UsePicker(std::move(picker));
     m_shown->window->Platform().SetFGColorPanelColor(kForeground);
     m_shown->window->Platform().SetBGColorPanelColor(kBackground);
     // The keys are the window's: they act while it is the active window.

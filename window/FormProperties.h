@@ -11,6 +11,6 @@ namespace huepick {
 // Applies what resources/MainWindow.ui keeps as dynamic properties beyond
 // uic's reach: the font's pixel height, the labels that size themselves to
 // their captions, and the frame's position. Clicks on a label go through it.
-void ApplyStoredSettings(QWidget& form);
+void ApplyFormProperties(QWidget& form);
 
 }  // namespace huepick

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "window/screenpick/ScreenPick.h"
+#include "window/screenpick/ScreenPickController.h"
 
 #include <stdexcept>
 
-#include <QGuiApplication>
-
+#include "window/DisplaySystem.h"
+#include "window/input/WindowShortcut.h"
 #include "window/screenpick/PortalScreenPicker.h"
 #include "window/widgets/SwatchEntry.h"
 #include "window/widgets/SwatchPanel.h"
@@ -17,8 +17,9 @@
 
 namespace huepick {
 
-ScreenPick::ScreenPick(QWidget& window, PickerPlatform& platform, const ErrorReport& errors,
-                       SwatchPanel& foreground, SwatchPanel& background)
+ScreenPickController::ScreenPickController(QWidget& window, PickerPlatform& platform,
+                                           const ErrorReport& errors, SwatchPanel& foreground,
+                                           SwatchPanel& background)
     : QObject(&window), m_window(window), m_platform(platform), m_errors(errors) {
   m_foregroundEntry = &AddEntry(foreground, QKeySequence(Qt::CTRL | Qt::Key_P), Swatch::Foreground);
   m_backgroundEntry =
@@ -26,26 +27,28 @@ ScreenPick::ScreenPick(QWidget& window, PickerPlatform& platform, const ErrorRep
   UsePicker(MakeScreenPicker());
 }
 
-QAction& ScreenPick::AddEntry(SwatchPanel& swatch, const QKeySequence& keys, Swatch into) {
+QAction& ScreenPickController::AddEntry(SwatchPanel& swatch, const QKeySequence& keys,
+                                        Swatch into) {
   AddWindowShortcut(m_window, keys, *this, [this, into] { Start(into, true); });
   return AddSwatchEntry(swatch, tr("Pick from screen"), keys, *this,
                         [this, into] { Start(into, false); });
 }
 
-void ScreenPick::UsePicker(std::unique_ptr<ScreenPicker> picker) {
+void ScreenPickController::UsePicker(std::unique_ptr<ScreenPicker> picker) {
   m_picker = std::move(picker);
   m_picking = false;
-  connect(m_picker.get(), &ScreenPicker::Picked, this, &ScreenPick::Picked);
+  connect(m_picker.get(), &ScreenPicker::Picked, this, &ScreenPickController::Picked);
   connect(m_picker.get(), &ScreenPicker::Cancelled, this, [this] { m_picking = false; });
   connect(m_picker.get(), &ScreenPicker::Failed, this, [this](const QString& message) {
     m_picking = false;
     Report(message);
   });
-  connect(m_picker.get(), &ScreenPicker::AvailabilityChanged, this, &ScreenPick::UpdateEntries);
+  connect(m_picker.get(), &ScreenPicker::AvailabilityChanged, this,
+          &ScreenPickController::UpdateEntries);
   UpdateEntries();
 }
 
-void ScreenPick::UpdateEntries() {
+void ScreenPickController::UpdateEntries() {
   const QString unavailable = m_picker->Unavailable();
   for (QAction* entry : {m_foregroundEntry, m_backgroundEntry}) {
     entry->setEnabled(unavailable.isEmpty());
@@ -53,7 +56,7 @@ void ScreenPick::UpdateEntries() {
   }
 }
 
-void ScreenPick::Start(Swatch into, bool fromShortcut) {
+void ScreenPickController::Start(Swatch into, bool fromShortcut) {
   if (m_picking) {
     return;
   }
@@ -69,7 +72,7 @@ void ScreenPick::Start(Swatch into, bool fromShortcut) {
   m_picker->Pick();
 }
 
-void ScreenPick::Picked(TColor colour) {
+void ScreenPickController::Picked(TColor colour) {
   m_picking = false;
   if (m_into == Swatch::Foreground) {
     m_platform.SetFGColorPanelColor(colour);
@@ -78,13 +81,13 @@ void ScreenPick::Picked(TColor colour) {
   }
 }
 
-void ScreenPick::Report(const QString& message) {
+void ScreenPickController::Report(const QString& message) {
   m_errors.Show(&m_window, std::runtime_error(message.toStdString()));
 }
 
 std::unique_ptr<ScreenPicker> MakeScreenPicker() {
 #ifdef HUEPICK_X11
-  if (QGuiApplication::platformName() == u"xcb") {
+  if (OnX11()) {
     return std::make_unique<X11ScreenPicker>();
   }
 #endif

@@ -2,13 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "window/colours/ColourPaste.h"
+#include "window/input/ColourPaste.h"
 
 #include <QColor>
 #include <QGuiApplication>
 #include <QToolTip>
 
 #include "window/colours/ColourText.h"
+#include "window/colours/QtColour.h"
+#include "window/input/WindowShortcut.h"
 #include "window/widgets/SwatchEntry.h"
 #include "window/widgets/SwatchPanel.h"
 
@@ -48,9 +50,7 @@ void ColourPaste::UpdateEntries() {
   for (QAction* entry : m_entries) {
     if (colour.colour) {
       //: A swatch's menu entry; %1 is the colour it would take, "#RRGGBB".
-      entry->setText(tr("Paste %1")
-                         .arg(HexText(QColor(RedOf(*colour.colour), GreenOf(*colour.colour),
-                                             BlueOf(*colour.colour)))));
+      entry->setText(tr("Paste %1").arg(HexText(QColorOf(*colour.colour))));
       entry->setToolTip(entry->text());
     } else {
       entry->setText(tr("Paste colour"));

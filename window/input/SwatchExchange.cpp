@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "window/colours/SwatchExchange.h"
+#include "window/input/SwatchExchange.h"
 
+#include "window/input/WindowShortcut.h"
 #include "window/widgets/SwatchEntry.h"
 #include "window/widgets/SwatchPanel.h"
 

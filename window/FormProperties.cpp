@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "window/StoredSettings.h"
+#include "window/FormProperties.h"
 
 #include <QLabel>
 
 namespace huepick {
 
-void ApplyStoredSettings(QWidget& form) {
+void ApplyFormProperties(QWidget& form) {
   QFont font = form.font();
   font.setPixelSize(form.property("fontPixelSize").toInt());
   form.setFont(font);

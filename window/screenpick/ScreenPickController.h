@@ -25,12 +25,12 @@ class SwatchPanel;
 // colour goes through the same swatch setters a press on the square uses.
 // While no pick can start, the entries are disabled with the reason as their
 // tooltip, and a shortcut tells that reason once.
-class ScreenPick final : public QObject {
+class ScreenPickController final : public QObject {
   Q_OBJECT
 
  public:
-  ScreenPick(QWidget& window, PickerPlatform& platform, const ErrorReport& errors,
-             SwatchPanel& foreground, SwatchPanel& background);
+  ScreenPickController(QWidget& window, PickerPlatform& platform, const ErrorReport& errors,
+                       SwatchPanel& foreground, SwatchPanel& background);
 
   // The picker for this display system; tests put another in its place.
   void UsePicker(std::unique_ptr<ScreenPicker> picker);
