@@ -8,6 +8,8 @@
 #include <charconv>
 #include <limits>
 
+#include "core/CssColour.h"
+
 namespace huepick {
 namespace {
 
@@ -155,9 +157,13 @@ class Tokenizer {
       if (down || exponent.front() == '+') {
         exponent.remove_prefix(1);
       }
+      // The text is at most kMaxCssColourText long, and so is `place`: an
+      // exponent beyond twice that decides alone.
+      constexpr long long kDecisive = 2 * static_cast<long long>(kMaxCssColourText);
       long long magnitude = 0;
       if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), magnitude).ec !=
-          std::errc{}) {
+              std::errc{} ||
+          magnitude > kDecisive) {
         return down;
       }
       place += down ? -magnitude : magnitude;

@@ -33,8 +33,8 @@ ColourPaste::ColourPaste(QWidget& window, PickerPlatform& platform, SwatchPanel&
       Take(*swatch, colour, tr("No colour dropped: %1"));
     });
   }
-  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-          &ColourPaste::UpdateEntries);
+  // The entries are read afresh as a menu opens, rather than on every change of the
+  // clipboard: on X11 each read asks the program that holds it.
   UpdateEntries();
 }
 
