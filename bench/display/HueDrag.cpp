@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "Deadline.h"
-#include "ExactModel.h"
+#include "HueRows.h"
 #include "PickerLayout.h"
 #include "ScreenWatch.h"
 
@@ -17,19 +17,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the square's top-right pixel shows once bar row `row` is chosen.
-TColor CornerColour(const e2e::PickerLayout& layout, int row) {
-  const e2e::Rect bar = layout.HueImg();
-  const e2e::Rect square = layout.ColImg();
-  return testing::ModelSquarePixel(testing::ModelHueRow(row, bar.height), square.width - 1,
-                                   square.width, 0, square.height);
-}
-
 }  // namespace
 
 DragFigures DragOnHueBar(e2e::PickerSession& session, int moves) {
   const e2e::Rect client = session.Window().ClientArea();
   const e2e::PickerLayout layout{client.Extent()};
+  const HueRows rows(layout);
   const e2e::Rect bar = layout.HueImg();
   const e2e::Rect square = layout.ColImg();
   const e2e::Point corner = client.TopLeft() + square.At(square.width - 1, 0);
@@ -37,7 +30,7 @@ DragFigures DragOnHueBar(e2e::PickerSession& session, int moves) {
 
   ScreenWatch watch(session.X());
   const auto showsRow = [&](int row) {
-    if (!watch.AwaitColour(corner, CornerColour(layout, row), e2e::Deadline(e2e::kDefaultWait))) {
+    if (!watch.AwaitColour(corner, rows.Corner(row), e2e::Deadline(e2e::kDefaultWait))) {
       throw std::runtime_error("the square never showed bar row " + std::to_string(row));
     }
   };
@@ -47,20 +40,14 @@ DragFigures DragOnHueBar(e2e::PickerSession& session, int moves) {
   session.Mouse().Press(e2e::Button::Left);
   showsRow(row);
 
-  DragFigures figures{client.Extent(), square.Extent(), moves, {}, {}, {}};
+  DragFigures figures{client.Extent(), square.Extent(), moves, {}, {}, {}, {}};
   figures.latenciesMs.reserve(static_cast<std::size_t>(moves));
   const pid_t program = session.Program().Pid();
   const pid_t server = session.Screen().Server().Pid();
   const CpuTime programStart = ProcessCpuTime(program);
   const CpuTime serverStart = ProcessCpuTime(server);
-  // A stride of about a third of the bar, so the hue changes a lot on every move.
-  const int stride = bar.height / 3 + 1;
   for (int move = 0; move < moves; ++move) {
-    int next = (row + stride) % bar.height;
-    while (CornerColour(layout, next) == CornerColour(layout, row)) {
-      next = (next + 1) % bar.height;
-    }
-    row = next;
+    row = rows.Next(row);
     const auto sent = Clock::now();
     session.Mouse().MoveTo(onBar(row));
     showsRow(row);

@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: MIT
 
 // make bench-display: how long a hue move takes from the pointer to the
-// screen, and what it costs the program and the X server, at the size the
-// window starts with and maximised on a 4K screen, beside the painter alone.
-// It reports figures and their ratios; it judges nothing.
+// screen, and what it costs the program and the display server, on X11 and on
+// Wayland (sway), at the size the window starts with and filling a 4K screen
+// (on X11 an 8K one too), beside the painter alone. It reports figures and
+// their ratios; it judges nothing. Arguments after Google Benchmark's own pick the scenarios whose
+// names hold one of them ("X11", "sway", "maximised", ...); none runs all.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,14 +23,17 @@
 #include "HueDrag.h"
 #include "PainterTime.h"
 #include "PickerSession.h"
+#ifdef HUEPICK_BENCH_WAYLAND
+#include "wayland/SwayDrag.h"
+#endif
 
 namespace huepick::bench {
 namespace {
 
 struct Scenario {
   const char* name;
-  e2e::WindowManager::StartState start;
-  int moves;
+  // Starts the program in `artifacts` and drags.
+  std::function<DragFigures(const std::string& artifacts)> drag;
 };
 
 struct Result {
@@ -36,34 +42,88 @@ struct Result {
   double painterMs = 0;
 };
 
+constexpr e2e::Size k8KScreen{7680, 4320};
+
 // One 60 Hz frame.
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-double Median(std::vector<double> values) {
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
+// The value that a `fraction` of the values lie below.
+double Quantile(std::vector<double> values, double fraction) {
+  const auto at =
+      values.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(values.size()) * fraction);
+  std::nth_element(values.begin(), at, values.end());
+  return *at;
+}
+
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
+
+// On Xvfb under openbox, on a 4K screen unless told otherwise.
+DragFigures DragOnXvfb(const std::string& artifacts, e2e::WindowManager::StartState start,
+                       int moves,
+                       e2e::Size screen = {e2e::VirtualScreen::kWidth,
+                                           e2e::VirtualScreen::kHeight}) {
+  e2e::PickerSession session(artifacts, {"huepick", start}, std::nullopt, screen);
+  const bool ready = e2e::Deadline(e2e::kDefaultWait).Await([&] {
+    return session.Window().IsShown() &&
+           (start != e2e::WindowManager::StartState::Maximised || session.Window().IsMaximised());
+  });
+  if (!ready) {
+    throw std::runtime_error("the window did not show as asked");
+  }
+  return DragOnHueBar(session, moves);
+}
+
+std::vector<Scenario> Scenarios() {
+  using e2e::WindowManager;
+  constexpr int kSmallMoves = 1000;
+  constexpr int kLargeMoves = 300;
+  std::vector<Scenario> scenarios = {
+      {"X11 start-up",
+       [](const std::string& artifacts) {
+         return DragOnXvfb(artifacts, WindowManager::StartState::AsAsked, kSmallMoves);
+       }},
+      {"X11 maximised",
+       [](const std::string& artifacts) {
+         return DragOnXvfb(artifacts, WindowManager::StartState::Maximised, kLargeMoves);
+       }},
+      {"X11 8K maximised",
+       [](const std::string& artifacts) {
+         return DragOnXvfb(artifacts, WindowManager::StartState::Maximised, kLargeMoves, k8KScreen);
+       }},
+  };
+#ifdef HUEPICK_BENCH_WAYLAND
+  scenarios.push_back({"sway start-up", [](const std::string& artifacts) {
+                         return DragOnSway(artifacts, false, kSmallMoves);
+                       }});
+  scenarios.push_back({"sway tiled", [](const std::string& artifacts) {
+                         return DragOnSway(artifacts, true, kLargeMoves);
+                       }});
+#endif
+  return scenarios;
 }
 
 Result Run(const Scenario& scenario) {
-  const std::string artifacts = std::string(HUEPICK_BENCH_ARTIFACTS) + "/" + scenario.name;
+  std::string directory = scenario.name;
+  std::replace(directory.begin(), directory.end(), ' ', '-');
+  const std::string artifacts = std::string(HUEPICK_BENCH_ARTIFACTS) + "/" + directory;
   std::filesystem::remove_all(artifacts);
   std::filesystem::create_directories(artifacts);
-  std::printf("%s: starting the program on a %d x %d screen (logs in %s)\n", scenario.name,
-              e2e::VirtualScreen::kWidth, e2e::VirtualScreen::kHeight, artifacts.c_str());
+  std::printf("%s: starting the program (logs in %s)\n", scenario.name, artifacts.c_str());
   std::fflush(stdout);
-  e2e::PickerSession session(artifacts, {"huepick", scenario.start});
-  const bool ready = e2e::Deadline(e2e::kDefaultWait).Await([&] {
-    return session.Window().IsShown() &&
-           (scenario.start != e2e::WindowManager::StartState::Maximised ||
-            session.Window().IsMaximised());
-  });
-  if (!ready) {
-    throw std::runtime_error(std::string(scenario.name) + ": the window did not show as asked");
+  try {
+    Result result{scenario.name, scenario.drag(artifacts), 0};
+    result.painterMs = MedianDrawColImgMs(result.drag.square);
+    return result;
+  } catch (const std::exception& error) {
+    throw std::runtime_error(std::string(scenario.name) + ": " + error.what());
   }
-  Result result{scenario.name, DragOnHueBar(session, scenario.moves), 0};
-  result.painterMs = MedianDrawColImgMs(result.drag.square);
-  return result;
+}
+
+// Whether `name` holds one of the words asked for, or none was asked for.
+bool Chosen(const std::string& name, const std::vector<std::string>& words) {
+  return words.empty() || std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+           return name.find(word) != std::string::npos;
+         });
 }
 
 void PrintRow(const char* label, const std::vector<Result>& results, auto value) {
@@ -94,9 +154,14 @@ void Report(const std::vector<Result>& results) {
   PrintRow("hue moves", results, [](R r) { return std::to_string(r.drag.moves); });
   PrintRow("event to screen, median", results,
            [](R r) { return Figure("%.2f ms", Median(r.drag.latenciesMs)); });
+  PrintRow("event to screen, p90", results,
+           [&](R r) { return Figure("%.2f ms", Quantile(r.drag.latenciesMs, 0.9)); });
+  PrintRow("event to commit, median", results, [](R r) {
+    return r.drag.commitMs.empty() ? std::string("-") : Figure("%.2f ms", Median(r.drag.commitMs));
+  });
   PrintRow("program CPU per move", results,
            [&](R r) { return Figure("%.2f ms", perMove(r, r.drag.programCpu)); });
-  PrintRow("X server CPU per move", results,
+  PrintRow("server CPU per move", results,
            [&](R r) { return Figure("%.2f ms", perMove(r, r.drag.serverCpu)); });
   PrintRow("BM_DrawColImg, same size, median", results,
            [](R r) { return Figure("%.3f ms", r.painterMs); });
@@ -104,7 +169,7 @@ void Report(const std::vector<Result>& results) {
            [&](R r) { return Figure("%.2f", perMove(r, r.drag.programCpu) / r.painterMs); });
   PrintRow("latency / 60 Hz frame", results,
            [](R r) { return Figure("%.2f", Median(r.drag.latenciesMs) / kFrameMs); });
-  PrintRow("X server share of CPU", results, [](R r) {
+  PrintRow("server share of CPU", results, [](R r) {
     return Figure("%.0f %%", 100.0 * r.drag.serverCpu.count() /
                                  (r.drag.serverCpu.count() + r.drag.programCpu.count()));
   });
@@ -116,15 +181,13 @@ void Report(const std::vector<Result>& results) {
 int main(int argc, char** argv) {
   // Google Benchmark's own flags apply to the painter's runs.
   benchmark::Initialize(&argc, argv);
-  using huepick::e2e::WindowManager;
-  const std::vector<huepick::bench::Scenario> scenarios = {
-      {"start-up", WindowManager::StartState::AsAsked, 1000},
-      {"maximised", WindowManager::StartState::Maximised, 300}};
+  const std::vector<std::string> words(argv + 1, argv + argc);
   try {
     std::vector<huepick::bench::Result> results;
-    results.reserve(scenarios.size());
-    for (const auto& scenario : scenarios) {
-      results.push_back(huepick::bench::Run(scenario));
+    for (const auto& scenario : huepick::bench::Scenarios()) {
+      if (huepick::bench::Chosen(scenario.name, words)) {
+        results.push_back(huepick::bench::Run(scenario));
+      }
     }
     huepick::bench::Report(results);
   } catch (const std::exception& error) {

@@ -36,12 +36,16 @@ std::string HexColour(TColor colour) {
   return text;
 }
 
-std::string Configuration(TColor desktop, const e2e::DeviceScale& scale, Size layout) {
+std::string Configuration(TColor desktop, const e2e::DeviceScale& scale, Size layout,
+                          int refreshHz) {
   std::ostringstream config;
   config << "xwayland disable\n"
          << "output HEADLESS-1 resolution " << scale.Device(layout.width) << "x"
-         << scale.Device(layout.height) << " position 0 0 scale " << scale.text << " bg "
-         << HexColour(desktop) << " solid_color\n"
+         << scale.Device(layout.height);
+  if (refreshHz > 0) {
+    config << "@" << refreshHz << "Hz";
+  }
+  config << " position 0 0 scale " << scale.text << " bg " << HexColour(desktop) << " solid_color\n"
          << "focus_follows_mouse no\n"
          << "for_window [app_id=\".*\"] floating enable\n";
   return config.str();
@@ -75,9 +79,10 @@ QJsonDocument Parse(const Completed& reply) {
 
 Sway::Sway(const UnprivilegedUser& user, const PrivateDirectory& directory,
            const std::string& artifactDir, TColor desktop, const e2e::DeviceScale& scale,
-           Size layout)
+           Size layout, int refreshHz)
     : m_user(user), m_directory(directory), m_artifactDir(artifactDir), m_scale(scale) {
-  const std::string config = directory.Write("sway.conf", Configuration(desktop, scale, layout));
+  const std::string config =
+      directory.Write("sway.conf", Configuration(desktop, scale, layout, refreshHz));
   std::map<std::string, std::string> environment = {{"HOME", directory.Path()},
                                                     {"XDG_RUNTIME_DIR", directory.Path()},
                                                     {"XDG_CONFIG_HOME", directory.File("config")},

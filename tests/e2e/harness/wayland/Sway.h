@@ -39,15 +39,18 @@ class Sway {
     Size decorations;
   };
 
-  // An output of `layout` logical pixels, `scale` device pixels to a logical one.
+  // An output of `layout` logical pixels, `scale` device pixels to a logical one,
+  // refreshed `refreshHz` times a second (0: the backend's own rate).
   Sway(const UnprivilegedUser& user, const PrivateDirectory& directory,
-       const std::string& artifactDir, TColor desktop, const e2e::DeviceScale& scale, Size layout);
+       const std::string& artifactDir, TColor desktop, const e2e::DeviceScale& scale, Size layout,
+       int refreshHz = 0);
 
   // The environment a client of this compositor runs in.
   [[nodiscard]] std::map<std::string, std::string> ClientEnvironment() const;
   [[nodiscard]] Size Layout() const { return m_layout; }
   [[nodiscard]] const e2e::DeviceScale& Scale() const { return m_scale; }
   [[nodiscard]] bool IsRunning() { return !m_process->Poll().has_value(); }
+  [[nodiscard]] pid_t Pid() const { return m_process->Pid(); }
 
   // The managed window with this app id, if there is one.
   [[nodiscard]] std::optional<View> FindView(const std::string& appId) const;

@@ -15,11 +15,11 @@ using e2e::Deadline;
 using e2e::kDefaultWait;
 
 WaylandSession::WaylandSession(const std::string& artifactDir, const e2e::DeviceScale& scale,
-                               Size layout)
+                               Size layout, int refreshHz)
     : m_artifactDir(artifactDir),
       m_user(UnprivilegedUser::ForTests(artifactDir + "/useradd.log")),
       m_directory(m_user),
-      m_sway(m_user, m_directory, artifactDir, kDesktop, scale, layout),
+      m_sway(m_user, m_directory, artifactDir, kDesktop, scale, layout, refreshHz),
       m_pointer(m_user, m_sway.ClientEnvironment(),
                 m_directory.Install(HUEPICK_POINTER_CLIENT, "pointer-client"), m_sway.Layout(),
                 scale, artifactDir + "/pointer-client.log"),

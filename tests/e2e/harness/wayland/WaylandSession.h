@@ -32,8 +32,10 @@ class WaylandSession {
   // picture lets it show through: every channel between 0 and 255.
   static constexpr TColor kDesktop = MakeColour(0x30, 0x60, 0xA0);
 
-  // On an output of `layout` logical pixels, `scale` device pixels to a logical one.
-  WaylandSession(const std::string& artifactDir, const e2e::DeviceScale& scale, Size layout);
+  // On an output of `layout` logical pixels, `scale` device pixels to a logical one,
+  // refreshed `refreshHz` times a second (0: the backend's own rate).
+  WaylandSession(const std::string& artifactDir, const e2e::DeviceScale& scale, Size layout,
+                 int refreshHz = 0);
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
   Sway& Compositor() { return m_sway; }

@@ -14,9 +14,9 @@
 namespace huepick::e2e {
 
 PickerSession::PickerSession(const std::string& artifactDir, const WindowManager::Rules& rules,
-                             const std::optional<std::string>& scaleFactor)
+                             const std::optional<std::string>& scaleFactor, Size screen)
     : m_artifactDir(artifactDir),
-      m_screen(artifactDir),
+      m_screen(artifactDir, screen),
       m_x(m_screen.DisplayName()),
       m_windowManager(m_x, m_screen.DisplayName(), artifactDir, rules),
       m_pointer(m_x),

@@ -25,9 +25,11 @@ class PickerSession {
  public:
   static constexpr const char* kCaption = "색상선택 예제";
 
-  // `scaleFactor` is the program's QT_SCALE_FACTOR, none for an unscaled desktop.
+  // `scaleFactor` is the program's QT_SCALE_FACTOR, none for an unscaled
+  // desktop; the screen is VirtualScreen's unless `screen` says otherwise.
   PickerSession(const std::string& artifactDir, const WindowManager::Rules& rules,
-                const std::optional<std::string>& scaleFactor = std::nullopt);
+                const std::optional<std::string>& scaleFactor = std::nullopt,
+                Size screen = {VirtualScreen::kWidth, VirtualScreen::kHeight});
 
   [[nodiscard]] const std::string& ArtifactDir() const { return m_artifactDir; }
   [[nodiscard]] const VirtualScreen& Screen() const { return m_screen; }

@@ -40,12 +40,13 @@ std::string ReadDisplayNumber(int fd, ChildProcess& server) {
 
 }  // namespace
 
-VirtualScreen::VirtualScreen(const std::string& artifactDir) {
+VirtualScreen::VirtualScreen(const std::string& artifactDir, Size size) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  const std::string geometry = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+  const std::string geometry =
+      std::to_string(size.width) + "x" + std::to_string(size.height) + "x24";
   ChildProcess::Options options;
   options.argv = {"Xvfb", "-displayfd", "3",         "-screen", "0",       geometry,
                   "-dpi", "96",         "-nolisten", "tcp",     "-noreset"};

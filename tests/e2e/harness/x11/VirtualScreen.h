@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "Geometry.h"
 
 namespace huepick::e2e {
 
@@ -18,7 +19,8 @@ class VirtualScreen {
   static constexpr int kWidth = 3840;
   static constexpr int kHeight = 2160;
 
-  explicit VirtualScreen(const std::string& artifactDir);
+  // A screen of kWidth x kHeight unless told otherwise.
+  explicit VirtualScreen(const std::string& artifactDir, Size size = {kWidth, kHeight});
 
   // ":N", ready for connections.
   [[nodiscard]] const std::string& DisplayName() const { return m_displayName; }
