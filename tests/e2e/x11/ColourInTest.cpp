@@ -78,16 +78,13 @@ TEST_F(ColourInTest, MiddleClickTakesTheSelection) {
   EXPECT_TRUE(ShowsSwatches(clWhite, MakeColour(0x66, 0x33, 0x99)));
 }
 
-// A refused paste leaves the swatch as it was; the paste that follows into
-// the other swatch shows the first has been handled.
+// A refused paste leaves the swatch as it was: once a press on the square
+// has set the background, the paste before it has been handled.
 TEST_F(ColourInTest, RefusedPasteKeepsTheSwatch) {
-  {
-    const auto held = Hold("clipboard", "reddish");
-    Chord({XK_Control_L, XK_v});
-  }
-  const auto held = Hold("clipboard", "navy");
-  Chord({XK_Control_L, XK_Shift_L, XK_v});
-  EXPECT_TRUE(ShowsSwatches(clWhite, MakeColour(0, 0, 0x80)));
+  const auto held = Hold("clipboard", "reddish");
+  Chord({XK_Control_L, XK_v});
+  ASSERT_NO_FATAL_FAILURE(SettleInput(Button::Right));
+  EXPECT_TRUE(Shows({Foreground(clWhite)}));
 }
 
 TEST_F(ColourInTest, XSwapsAndDResets) {
