@@ -83,7 +83,9 @@ void SwatchPanel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     m_dragStart = event->position().toPoint();
   }
-  if (event->button() == Qt::MiddleButton) {
+  // A middle press alone, inside: one that a held button's grab brings here is not the swatch's.
+  if (event->button() == Qt::MiddleButton && event->buttons() == Qt::MiddleButton &&
+      rect().contains(event->position().toPoint())) {
     emit MiddlePressed();
   }
   QWidget::mousePressEvent(event);
