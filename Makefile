@@ -65,18 +65,55 @@ core-test: deps-test
 	cmake --build build-core -j $(JOBS)
 	ctest --preset core-only -j $(JOBS)
 
-# The core, its tests and the benchmark cross-built for arm64 into build-arm64/,
-# the tests run under qemu-user on a CPU with SVE2 and on one with NEON alone,
-# the kernel tests again with SVE vectors of 256 and 128 bits: the test
-# presets arm64, arm64-neon, arm64-sve256 and arm64-sve128.
-test-arm64:
-	scripts/install-deps.sh deps/cross-arm64.txt
+# The whole program, its tests and the benchmarks cross-built for arm64 into build-arm64/, in
+# a Debian 12 root of its own (scripts/test-arm64.sh), and run under qemu-user: the core's and
+# the window's tests on a CPU with SVE2 and on one with NEON alone, the kernel tests again with
+# SVE vectors of 256 and 128 bits (test presets arm64, arm64-neon, arm64-sve256,
+# arm64-sve128), then every eighth test of the App, X11, Wayland and Random suites on the arm64
+# program (arm64-e2e-sample); `make test-arm64-full` runs all of them (arm64-e2e).
+.PHONY: test-arm64-full test-arm64-in-root
+ARM64_E2E = arm64-e2e-sample
+test-arm64-full: ARM64_E2E = arm64-e2e
+test-arm64 test-arm64-full:
+	JOBS=$(JOBS) WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) scripts/test-arm64.sh \
+	  $(MAKE) --no-print-directory test-arm64-in-root ARM64_E2E=$(ARM64_E2E)
+
+test-arm64-in-root:
 	$(call CONFIGURE,arm64)
 	cmake --build build-arm64 -j $(JOBS)
 	ctest --preset arm64 -j $(JOBS)
 	ctest --preset arm64-neon -j $(JOBS)
 	ctest --preset arm64-sve256 -j $(JOBS)
 	ctest --preset arm64-sve128 -j $(JOBS)
+	ctest --preset $(ARM64_E2E) -j $(JOBS)
+
+# The core and its tests cross-built with Debian 13's compilers, in the Debian 13 root of
+# `make test-debian13` (on this worktree, as `--here` does), and run under qemu-user.
+# `make test-cpus-full` builds each CPU twice, for Debian's baseline, where the portable
+# kernel paints, and for its vectors: riscv64 (build-riscv64/, build-riscv64-rvv/) with the
+# test presets riscv64 (no vectors) and riscv64-rvv (vectors of 128 bits), the kernel and
+# picture tests again with 256 and 1024 bits (riscv64-rvv256, riscv64-rvv1024); big-endian
+# s390x (build-s390x/, build-s390x-z14/) with s390x (no vectors), s390x-z15 (the newest CPU
+# qemu emulates) and the kernel and picture tests again on a z14 (s390x-z14). `make test-cpus`,
+# for CI, builds those tests alone of the vector builds, which hold the portable kernel too,
+# and runs riscv64-rvv256, riscv64-rvv1024, s390x-z15-kernels and s390x-z14.
+.PHONY: test-cpus test-cpus-full test-cpus-in-root
+CPUS_BUILDS = riscv64-rvv s390x-z14
+CPUS_TARGETS = --target core_colour_square_kernel_test core_picture_surface_test
+CPUS_TESTS = riscv64-rvv256 riscv64-rvv1024 s390x-z15-kernels s390x-z14
+test-cpus-full: CPUS_BUILDS = riscv64 riscv64-rvv s390x s390x-z14
+test-cpus-full: CPUS_TARGETS =
+test-cpus-full: CPUS_TESTS = riscv64 riscv64-rvv riscv64-rvv256 riscv64-rvv1024 s390x s390x-z15 s390x-z14
+test-cpus test-cpus-full:
+	JOBS=$(JOBS) WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) scripts/test-debian13.sh --here \
+	  $(MAKE) --no-print-directory test-cpus-in-root CPUS_BUILDS="$(CPUS_BUILDS)" \
+	  CPUS_TARGETS="$(CPUS_TARGETS)" CPUS_TESTS="$(CPUS_TESTS)"
+
+test-cpus-in-root:
+	for preset in $(CPUS_BUILDS); do \
+	  $(call CONFIGURE,$$preset) && cmake --build --preset $$preset -j $(JOBS) $(CPUS_TARGETS) || exit 1; \
+	done
+	for preset in $(CPUS_TESTS); do ctest --preset $$preset -j $(JOBS) || exit 1; done
 
 # Everything in the tree, built and tested under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer; any report fails its test.

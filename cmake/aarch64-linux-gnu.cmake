@@ -2,13 +2,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Cross-building for arm64 with Debian's cross compiler, against the arm64
-# libraries of Debian's multiarch packages (/usr/lib/aarch64-linux-gnu).
-# Test programs run under qemu-user; QEMU_CPU in the environment picks the
-# emulated CPU (max, with SVE2, by default).
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
+# Cross-building for arm64 against Debian's arm64 packages. The test programs run
+# under qemu-user, QEMU_CPU (max, with SVE2, by default) picking the emulated CPU.
+set(HUEPICK_CROSS_CPU aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/cross-linux-gnu.cmake)
+
+# moc, uic, rcc and lrelease are the host's, from the amd64 Qt beside the arm64 one.
+set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)

@@ -48,9 +48,6 @@ void Interleave(std::uint32_t first, const std::uint8_t* red, const std::uint8_t
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-// The words are assembled byte by byte: blue, green, red, 0 in memory.
-static_assert(std::endian::native == std::endian::little);
-
 // A run is at most this many columns longer than the whole part of `step`:
 // one for its fraction, and one for an estimate settled a column further.
 constexpr int kRunSlack = 2;
@@ -286,7 +283,13 @@ void Interleave(std::uint32_t first, const std::uint8_t* red, const std::uint8_t
       continue;
     }
 #endif
-    hn::StoreInterleaved4(b, g, r, zero, d, bytes);
+    // The words are assembled byte by byte, in the order a word 0x00RRGGBB has
+    // in this CPU's memory.
+    if constexpr (std::endian::native == std::endian::little) {
+      hn::StoreInterleaved4(b, g, r, zero, d, bytes);
+    } else {
+      hn::StoreInterleaved4(zero, r, g, b, d, bytes);
+    }
   }
   InterleaveScalar(first, red, green, blue, words, c, width);
 }
@@ -302,20 +305,47 @@ namespace huepick {
 HWY_EXPORT(FillPlane);
 HWY_EXPORT(Interleave);
 
+namespace {
+
+// The kernel a test has chosen, or 0.
+std::int64_t& SelectedKernel() {
+  static std::int64_t kernel = 0;
+  return kernel;
+}
+
+// What this CPU runs. Highway asks the CPU, but cannot everywhere: on RISC-V it
+// never reports the vector extension, and a build for that runs only where it is.
+std::int64_t RunnableTargets() {
+  const std::int64_t selected = SelectedKernel();
+  return selected != 0 ? selected : hwy::SupportedTargets() | HWY_STATIC_TARGET;
+}
+
+void ChooseKernel() {
+  hwy::ChosenTarget& chosen = hwy::GetChosenTarget();
+  if (!chosen.IsInitialized()) {
+    chosen.Update(RunnableTargets());
+  }
+}
+
+}  // namespace
+
 void FillColourSquarePlane(const ChannelLevels& levels, std::uint8_t* plane, int width) {
+  ChooseKernel();
   HWY_DYNAMIC_DISPATCH(FillPlane)(levels, plane, width);
 }
 
 void InterleaveColourSquareRow(std::uint32_t first, const std::uint8_t* red,
                                const std::uint8_t* green, const std::uint8_t* blue,
                                std::uint32_t* words, int width, bool stream) {
+  ChooseKernel();
   HWY_DYNAMIC_DISPATCH(Interleave)(first, red, green, blue, words, width, stream);
 }
 
 void FinishStreamedRows() { hwy::FlushStream(); }
 
 const char* ColourSquareKernelName() {
-  return hwy::TargetName(hwy::SupportedAndGeneratedTargets().front());
+  const std::int64_t targets = RunnableTargets() & HWY_TARGETS;
+  return hwy::TargetName(targets & -targets);
 }
 
 namespace testing {
@@ -328,15 +358,19 @@ std::vector<ColourSquareKernel> CompiledColourSquareKernels() {
   return kernels;
 }
 
-bool CanRun(ColourSquareKernel kernel) { return (hwy::SupportedTargets() & kernel) != 0; }
+bool CanRun(ColourSquareKernel kernel) { return (RunnableTargets() & kernel) != 0; }
 
 const char* NameOf(ColourSquareKernel kernel) { return hwy::TargetName(kernel); }
 
 ColourSquareKernelSelection::ColourSquareKernelSelection(ColourSquareKernel kernel) {
-  hwy::SetSupportedTargetsForTest(kernel);
+  SelectedKernel() = kernel;
+  hwy::GetChosenTarget().Update(kernel);
 }
 
-ColourSquareKernelSelection::~ColourSquareKernelSelection() { hwy::SetSupportedTargetsForTest(0); }
+ColourSquareKernelSelection::~ColourSquareKernelSelection() {
+  SelectedKernel() = 0;
+  hwy::GetChosenTarget().Update(RunnableTargets());
+}
 
 }  // namespace testing
 }  // namespace huepick

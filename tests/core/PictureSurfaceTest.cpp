@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
@@ -33,6 +37,23 @@ class PictureSurfaceTest : public ::testing::Test {
 TEST_F(PictureSurfaceTest, RowWordsReadBackAsColours) {
   picture.ScanLine(2)[3] = 0x00123456;
   EXPECT_EQ(picture.Pixel(3, 2), MakeColour(0x12, 0x34, 0x56));
+}
+
+// A row's pixel is a word of the CPU's own byte order, as Qt's 32-bit images
+// are: blue, green, red, 0 in memory on a little-endian CPU, 0, red, green, blue
+// on a big-endian one. The pen writes such words too.
+TEST_F(PictureSurfaceTest, RowWordsAreWordsOfTheCpusByteOrder) {
+  picture.SetPenColor(MakeColour(0x12, 0x34, 0x56));
+  picture.MoveTo(0, 1);
+  picture.LineTo(2, 1);
+  const std::uint32_t word = picture.ScanLine(1)[1];
+  EXPECT_EQ(word, 0x00123456U);
+  std::array<std::uint8_t, 4> bytes{};
+  std::memcpy(bytes.data(), &word, bytes.size());
+  const std::array<std::uint8_t, 4> expected =
+      std::endian::native == std::endian::little ? std::array<std::uint8_t, 4>{0x56, 0x34, 0x12, 0}
+                                                 : std::array<std::uint8_t, 4>{0, 0x12, 0x34, 0x56};
+  EXPECT_EQ(bytes, expected);
 }
 
 TEST_F(PictureSurfaceTest, GrowingKeepsEveryPixelInItsPlace) {

@@ -6,7 +6,6 @@
 
 #include <xcb/shm.h>
 
-#include <bit>
 #include <memory>
 
 #include <QEvent>
@@ -16,13 +15,12 @@
 #include "window/widgets/PictureView.h"
 #include "window/x11/SharedPictureBlock.h"
 #include "window/x11/Xcb.h"
+#include "window/x11/ZPixmap.h"
 
 namespace huepick {
 
 namespace {
 
-// Rows of 0x00RRGGBB words, in memory blue, green, red, 0.
-static_assert(std::endian::native == std::endian::little);
 constexpr std::uint8_t kDepth = 24;
 
 xcb_connection_t* SharedMemoryConnection() {
@@ -35,23 +33,6 @@ xcb_connection_t* SharedMemoryConnection() {
   }
   const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
   return shm != nullptr && shm->present != 0 ? connection : nullptr;
-}
-
-// Depth 24 holds 32-bit pixels red, green, blue from the top, least
-// significant byte first, like the painter's words.
-bool IsWordVisual(const xcb_setup_t& setup, xcb_visualid_t visual) {
-  const xcb_format_t* format = PixmapFormatOf(setup, kDepth);
-  if (setup.image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || format == nullptr ||
-      format->bits_per_pixel != 32) {
-    return false;
-  }
-  for (auto screen = xcb_setup_roots_iterator(&setup); screen.rem != 0; xcb_screen_next(&screen)) {
-    if (const xcb_visualtype_t* type = VisualOf(*screen.data, kDepth, visual)) {
-      return type->_class == XCB_VISUAL_CLASS_TRUE_COLOR && type->red_mask == 0xFF0000U &&
-             type->green_mask == 0xFF00U && type->blue_mask == 0xFFU;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -83,8 +64,9 @@ bool SharedPicturePresenter::TakesWords(xcb_window_t window) {
       Owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
   const auto attributes = Owned(xcb_get_window_attributes_reply(
       m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
-  m_windowTakesWords = geometry != nullptr && attributes != nullptr && geometry->depth == kDepth &&
-                       IsWordVisual(*xcb_get_setup(m_connection), attributes->visual);
+  m_windowTakesWords =
+      geometry != nullptr && attributes != nullptr && geometry->depth == kDepth &&
+      TakesScanLineWords(ZPixmapLayoutOf(*xcb_get_setup(m_connection), kDepth, attributes->visual));
   if (m_windowTakesWords) {
     if (m_context != 0) {
       xcb_free_gc(m_connection, m_context);

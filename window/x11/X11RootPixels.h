@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include "core/TColor.h"
+#include "window/x11/ZPixmap.h"
 
 namespace huepick {
 
@@ -32,17 +33,11 @@ class X11RootPixels {
 
  private:
   [[nodiscard]] std::optional<QImage> Read(const QRect& area) const;
-  [[nodiscard]] int ChannelOf(std::uint32_t pixel, std::uint32_t mask) const;
 
   xcb_connection_t* m_connection;
   xcb_window_t m_root;
   QRect m_bounds;
-  int m_bitsPerPixel = 0;
-  int m_scanlinePad = 0;
-  bool m_mostSignificantFirst = false;
-  std::uint32_t m_redMask = 0;
-  std::uint32_t m_greenMask = 0;
-  std::uint32_t m_blueMask = 0;
+  ZPixmapLayout m_layout;
 };
 
 }  // namespace huepick
