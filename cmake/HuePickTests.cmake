@@ -10,7 +10,7 @@
 # ENVIRONMENT <VAR=value>... and PROPERTIES <property> <value>... for any
 # other test property of a single value.
 
-set(HUEPICK_TEST_SUITES Core Window App X11 Wayland Random AtSpi Packaging)
+set(HUEPICK_TEST_SUITES Core Window App X11 Wayland Gnome Plasma Weston Random AtSpi Packaging)
 
 # The prefix of the suite's test names, "<suite>."; fails on a suite not in
 # the list, so that every name carries one of them.

@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # Fails when a CTest name in the given build directories appears twice, carries no suite
-# prefix (Core., Window., App., X11., Wayland., Random., AtSpi., Packaging.), or belongs to a
-# parameterised test without a name generator (its name ends in a bare index or carries a
+# prefix (Core., Window., App., X11., Wayland., Gnome., Plasma., Weston., Random., AtSpi., Packaging.), or
+# belongs to a parameterised test without a name generator (its name ends in a bare index or carries a
 # printed parameter), or when a test has no TIMEOUT: `ctest -R`, test history and comparisons
 # between builds need every name stable and unique, and every test bounded.
 set -euo pipefail
@@ -25,7 +25,7 @@ if not names:
 for name, count in collections.Counter(names).items():
     if count > 1:
         problems.append(f"listed {count} times: {name}")
-suites = ("Core", "Window", "App", "X11", "Wayland", "Random", "AtSpi", "Packaging")
+suites = ("Core", "Window", "App", "X11", "Wayland", "Gnome", "Plasma", "Weston", "Random", "AtSpi", "Packaging")
 for name in names:
     if name.split(".")[0] not in suites:
         problems.append(f"no suite prefix: {name}")

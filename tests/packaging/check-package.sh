@@ -23,11 +23,14 @@ fail() {
   failures=$((failures + 1))
 }
 field() { dpkg-deb --field "$deb" "$1"; }
+items() { tr ',' '\n' | sed 's/^ *//; s/ *$//' | sed '/^$/d' | sort; }
 
 [ "$(field Package)" = huepick ] || fail "package name is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "version is '$(field Version)', not $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
   fail "architecture is '$(field Architecture)'"
+# GNOME and Plasma users get the native Wayland window only with Qt's Wayland plugin.
+field Recommends | items | grep -qx qt6-wayland || fail "Recommends lacks qt6-wayland: $(field Recommends)"
 strangers=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root" { print $2, $6 }')
 [ -z "$strangers" ] || fail "files not owned by root: $strangers"
 
@@ -53,7 +56,6 @@ fi
 
 # Depends must name what dpkg-shlibdeps derives from the installed program, by whatever names this
 # distribution gives the libraries' packages (libqt6core6 on Debian 12, libqt6core6t64 on 13).
-items() { tr ',' '\n' | sed 's/^ *//; s/ *$//' | sed '/^$/d' | sort; }
 if [ -x "$program" ]; then
   mkdir "$scratch/debian"
   : >"$scratch/debian/control"

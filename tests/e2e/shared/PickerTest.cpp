@@ -10,13 +10,20 @@
 
 #include "ArtifactDir.h"
 #include "ChildProcess.h"
+#include "DisplayUnavailable.h"
 #include "ExactModel.h"
 #include "PictureMatch.h"
 #include "StartDisplay.h"
 
 namespace huepick::e2e {
 
-void PickerTest::SetUp() { m_display = Start(ArtifactDirOfCurrentTest(ArtifactRoot())); }
+void PickerTest::SetUp() {
+  try {
+    m_display = Start(ArtifactDirOfCurrentTest(ArtifactRoot()));
+  } catch (const DisplayUnavailable& unavailable) {
+    GTEST_SKIP() << unavailable.what();
+  }
+}
 
 void PickerTest::TearDown() {
   if (m_display) {
@@ -30,6 +37,9 @@ std::unique_ptr<PickerDisplay> PickerTest::Start(const std::string& artifactDir)
 
 void StartedPickerTest::SetUp() {
   ASSERT_NO_FATAL_FAILURE(PickerTest::SetUp());
+  if (IsSkipped()) {
+    return;
+  }
   // Input sent before the first picture is on the screen could reach a
   // window that is not placed yet.
   ParkPointer();

@@ -16,6 +16,19 @@ ClientImage GrimCapture(const UnprivilegedUser& user,
                         const std::map<std::string, std::string>& environment,
                         const PrivateDirectory& directory, Rect area,
                         const e2e::DeviceScale& scale) {
+  const ShotCommand grim = [&scale](Rect aligned, const std::string& path) {
+    std::ostringstream geometry;
+    geometry << aligned.left << "," << aligned.top << " " << aligned.width << "x" << aligned.height;
+    return std::vector<std::string>{"grim",     "-t", "ppm",          "-s",
+                                    scale.text, "-g", geometry.str(), path};
+  };
+  return CaptureThrough(grim, user, environment, directory, area, scale);
+}
+
+ClientImage CaptureThrough(const ShotCommand& command, const UnprivilegedUser& user,
+                           const std::map<std::string, std::string>& environment,
+                           const PrivateDirectory& directory, Rect area,
+                           const e2e::DeviceScale& scale) {
   if (area.width <= 0 || area.height <= 0) {
     return {};
   }
@@ -28,18 +41,13 @@ ClientImage GrimCapture(const UnprivilegedUser& user,
   const Rect aligned{left, top, (area.left + area.width - left + step - 1) / step * step,
                      (area.top + area.height - top + step - 1) / step * step};
   const std::string path = directory.File("shot.ppm");
-  std::ostringstream geometry;
-  geometry << aligned.left << "," << aligned.top << " " << aligned.width << "x" << aligned.height;
   const Rect device = scale.Device(aligned);
-  const e2e::Completed grim = e2e::RunToCompletion(
-      {user.Command(environment,
-                    {"grim", "-t", "ppm", "-s", scale.text, "-g", geometry.str(), path}),
-       {},
-       directory.File("grim.log")},
-      e2e::kDefaultWait);
-  if (!grim.Succeeded()) {
-    throw std::runtime_error("grim " + e2e::ChildProcess::Describe(grim.status) + ": " +
-                             grim.output);
+  const std::vector<std::string> argv = command(aligned, path);
+  const e2e::Completed run = e2e::RunToCompletion(
+      {user.Command(environment, argv), {}, directory.File("shot.log")}, e2e::kDefaultWait);
+  if (!run.Succeeded()) {
+    throw std::runtime_error(argv.front() + " " + e2e::ChildProcess::Describe(run.status) + ": " +
+                             run.output);
   }
   const std::string ppm = e2e::ReadFile(path);
   std::istringstream header(ppm);
@@ -52,7 +60,7 @@ ClientImage GrimCapture(const UnprivilegedUser& user,
   const std::size_t size = static_cast<std::size_t>(device.width) * device.height;
   if (!header || magic != "P6" || maximum != 255 || width != device.width ||
       height != device.height || ppm.size() != pixelsStart + 3 * size) {
-    throw std::runtime_error("grim wrote no " + std::to_string(device.width) + " x " +
+    throw std::runtime_error(argv.front() + " wrote no " + std::to_string(device.width) + " x " +
                              std::to_string(device.height) + " picture to " + path);
   }
   const Rect wanted = scale.Device(area);

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,5 +28,15 @@ ClientImage GrimCapture(const UnprivilegedUser& user,
                         const std::map<std::string, std::string>& environment,
                         const PrivateDirectory& directory, Rect area,
                         const e2e::DeviceScale& scale);
+
+// The command of a screenshot program that writes a binary PPM to `path` of a
+// rectangle of the layout whose corners lie on device pixels, in device pixels.
+using ShotCommand = std::function<std::vector<std::string>(Rect aligned, const std::string& path)>;
+
+// The same through another screenshot program.
+ClientImage CaptureThrough(const ShotCommand& command, const UnprivilegedUser& user,
+                           const std::map<std::string, std::string>& environment,
+                           const PrivateDirectory& directory, Rect area,
+                           const e2e::DeviceScale& scale);
 
 }  // namespace huepick::wayland

@@ -17,13 +17,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 
+#include "CommandLoop.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 namespace {
-
-constexpr int kCommandFd = 3;
 
 struct Globals {
   zwlr_virtual_pointer_manager_v1* manager = nullptr;
@@ -45,11 +45,6 @@ std::uint32_t NowMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<std::uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
-}
-
-bool Reply(const char* text) {
-  const std::size_t length = std::strlen(text);
-  return write(kCommandFd, text, length) == static_cast<ssize_t>(length);
 }
 
 // Applies one command; false if it is not one.
@@ -103,35 +98,23 @@ int main(int argc, char** argv) {
   }
   zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, nullptr);
-  if (wl_display_roundtrip(display) < 0 || !Reply("ready\n")) {
+  if (wl_display_roundtrip(display) < 0 || !huepick::wayland::Reply("ready")) {
     return 1;
   }
 
-  std::string pending;
-  char buffer[256];
-  for (;;) {
-    const ssize_t got = read(kCommandFd, buffer, sizeof buffer);
-    if (got <= 0) {
-      break;
+  const bool served = huepick::wayland::ServeCommands([&](const std::string& line) {
+    if (!Apply(pointer, line, width, height)) {
+      std::fprintf(stderr, "unknown command: %s\n", line.c_str());
+      return std::optional<std::string>();
     }
-    pending.append(buffer, static_cast<std::size_t>(got));
-    for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
-      const std::string line = pending.substr(0, end);
-      pending.erase(0, end + 1);
-      if (!Apply(pointer, line, width, height)) {
-        std::fprintf(stderr, "unknown command: %s\n", line.c_str());
-        return 2;
-      }
-      // Handled by the compositor, and its wl_pointer events sent, once the
-      // round trip is back.
-      if (wl_display_roundtrip(display) < 0 || !Reply("ok\n")) {
-        return 1;
-      }
-    }
-  }
+    // Handled by the compositor, and its wl_pointer events sent, once the
+    // round trip is back.
+    return wl_display_roundtrip(display) < 0 ? std::optional<std::string>()
+                                             : std::optional<std::string>("ok");
+  });
   zwlr_virtual_pointer_v1_destroy(pointer);
   zwlr_virtual_pointer_manager_v1_destroy(globals.manager);
   wl_registry_destroy(registry);
   wl_display_disconnect(display);
-  return 0;
+  return served ? 0 : 1;
 }

@@ -31,6 +31,14 @@ PrivateDirectory::~PrivateDirectory() {
 }
 
 std::string PrivateDirectory::Write(const std::string& name, const std::string& contents) const {
+  // Each folder on the way is the user's too.
+  for (std::size_t slash = name.find('/'); slash != std::string::npos;
+       slash = name.find('/', slash + 1)) {
+    const std::string folder = File(name.substr(0, slash));
+    if (std::filesystem::create_directory(folder)) {
+      HandOver(folder, 0755);
+    }
+  }
   std::string path = File(name);
   std::ofstream(path) << contents;
   HandOver(path, 0644);

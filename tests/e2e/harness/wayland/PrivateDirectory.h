@@ -25,7 +25,8 @@ class PrivateDirectory {
   [[nodiscard]] const std::string& Path() const { return m_path; }
   [[nodiscard]] std::string File(const std::string& name) const { return m_path + "/" + name; }
 
-  // Writes a file the user may read; returns its path.
+  // Writes a file the user may read, `name` relative to the directory and
+  // its folders made as needed; returns its path.
   std::string Write(const std::string& name, const std::string& contents) const;
   // Copies a program in, runnable by the user; returns the copy's path.
   std::string Install(const std::string& program, const std::string& name) const;

@@ -4,7 +4,9 @@
 
 #include "UnprivilegedUser.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,23 +39,33 @@ std::optional<Ids> Lookup(const char* name) {
   return Ids{found->pw_uid, found->pw_gid};
 }
 
-// Tests running side by side may create the account at the same moment;
-// useradd then fails for all but one (or finds the files locked), so the
-// answer is whether the account exists afterwards.
+// Tests running side by side may create the account at the same moment.
+// useradd's own locks do not always keep two of them apart (in a fresh
+// overlay root, two made the account with different ids, and a test went
+// on with the id that no longer named it), so one test process at a time
+// looks and creates, under a lock of the tests' own.
 Ids CreateSystemAccount(const std::string& logPath) {
   const Deadline deadline(e2e::kDefaultWait);
+  const int lock = open("/tmp/huepick-wayland-account.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   std::optional<Ids> ids;
   deadline.Await([&] {
-    if ((ids = Lookup(UnprivilegedUser::kSystemAccount))) {
-      return true;
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0) {
+      return false;
     }
-    ChildProcess useradd({{"useradd", "--system", "--no-create-home", "--user-group", "--shell",
-                           "/usr/sbin/nologin", UnprivilegedUser::kSystemAccount},
-                          {},
-                          logPath});
-    useradd.WaitForExit(deadline.Left());
-    return (ids = Lookup(UnprivilegedUser::kSystemAccount)).has_value();
+    if (!(ids = Lookup(UnprivilegedUser::kSystemAccount))) {
+      ChildProcess useradd({{"useradd", "--system", "--no-create-home", "--user-group", "--shell",
+                             "/usr/sbin/nologin", UnprivilegedUser::kSystemAccount},
+                            {},
+                            logPath});
+      useradd.WaitForExit(deadline.Left());
+      ids = Lookup(UnprivilegedUser::kSystemAccount);
+    }
+    flock(lock, LOCK_UN);
+    return ids.has_value();
   });
+  if (lock >= 0) {
+    close(lock);
+  }
   if (!ids) {
     throw std::runtime_error(std::string("could not create the system account ") +
                              UnprivilegedUser::kSystemAccount + "; see " + logPath);

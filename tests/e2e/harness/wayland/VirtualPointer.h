@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Button.h"
-#include "ChildProcess.h"
+#include "CommandChannel.h"
 #include "DeviceScale.h"
 #include "Geometry.h"
 #include "UnprivilegedUser.h"
@@ -29,9 +29,6 @@ class VirtualPointer {
   VirtualPointer(const UnprivilegedUser& user,
                  const std::map<std::string, std::string>& environment, const std::string& client,
                  Size layout, const e2e::DeviceScale& scale, const std::string& logPath);
-  VirtualPointer(const VirtualPointer&) = delete;
-  VirtualPointer& operator=(const VirtualPointer&) = delete;
-  ~VirtualPointer();
 
   void MoveTo(Point layout);
   // To the centre of a device pixel of an output of the layout's `scale`:
@@ -48,14 +45,10 @@ class VirtualPointer {
  private:
   [[nodiscard]] int StepsPerPixel() const { return 2 * m_scale.numerator; }
   void MoveToSteps(int x, int y);
-  // Sends one command and waits for the client's answer.
-  void Send(const std::string& command);
-  void Expect(const std::string& answer);
 
-  int m_socket = -1;
   e2e::DeviceScale m_scale;
   Point m_position;
-  std::unique_ptr<e2e::ChildProcess> m_client;
+  std::unique_ptr<CommandChannel> m_client;
 };
 
 }  // namespace huepick::wayland
