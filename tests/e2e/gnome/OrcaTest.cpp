@@ -160,11 +160,11 @@ class OrcaTest : public GnomePickerTest {
   }
 
   // Orca 48 asks for window:destroy events, which Qt 6.8's AT-SPI bridge does
-  // not know and says so once; that line is Qt's own.
+  // not know and says so each time it is asked; that line is Qt's own.
   [[nodiscard]] std::string Unexpected(std::string output) const override {
     const std::string unknown =
         "qt.accessibility.atspi: Subscription string not handled: \"Window:Destroy:\"\n";
-    if (const auto at = output.find(unknown); at != std::string::npos) {
+    for (auto at = output.find(unknown); at != std::string::npos; at = output.find(unknown, at)) {
       output.erase(at, unknown.size());
     }
     return output;
