@@ -122,18 +122,24 @@ sanitize: deps-test
 	cmake --build build-asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# A bounded libFuzzer run of the picker's event handling (clang), starting
-# from the committed corpus; new inputs it finds stay in build-fuzz/corpus,
-# and an input that fails is saved in build-fuzz/artifacts/ as crash-* or
-# timeout-*, for `build/bin/core_picker_fuzz_replay build-fuzz/artifacts/crash-...`.
+# Bounded libFuzzer runs (clang) of the picker's event handling and of the
+# pasted colour's parser, each starting from its committed corpus; new inputs
+# they find stay in build-fuzz/corpus and build-fuzz/css-corpus, and an input
+# that fails is saved in build-fuzz/artifacts/ as crash-* or timeout-*, for
+# `build/bin/core_picker_fuzz_replay build-fuzz/artifacts/crash-...` (or
+# core_css_colour_fuzz_replay).
 FUZZ_SECONDS ?= 45
+CSS_FUZZ_SECONDS ?= 20
 fuzz: deps-test
 	$(call CONFIGURE,fuzz)
-	cmake --build build-fuzz --target core_picker_fuzzer -j $(JOBS)
-	mkdir -p build-fuzz/corpus build-fuzz/artifacts
+	cmake --build build-fuzz --target core_picker_fuzzer core_css_colour_fuzzer -j $(JOBS)
+	mkdir -p build-fuzz/corpus build-fuzz/css-corpus build-fuzz/artifacts
 	build-fuzz/bin/core_picker_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=20 \
 	  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ \
 	  build-fuzz/corpus tests/fuzz/corpus
+	build-fuzz/bin/core_css_colour_fuzzer -max_total_time=$(CSS_FUZZ_SECONDS) -max_len=1100 \
+	  -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ \
+	  build-fuzz/css-corpus tests/fuzz/css-corpus
 
 # The shipped build (Release, default x86-64 target) with the benchmarks, medians of five runs.
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -86,6 +86,33 @@
     </message>
 </context>
 <context>
+    <name>huepick::ColourPaste</name>
+    <message>
+        <source>No colour dropped: %1</source>
+        <extracomment>Shown beside a swatch and said when a drop onto it is refused; %1 is the reason.</extracomment>
+        <translation>No colour dropped: %1</translation>
+    </message>
+    <message>
+        <source>Paste %1</source>
+        <extracomment>A swatch&apos;s menu entry; %1 is the colour it would take, &quot;#RRGGBB&quot;.</extracomment>
+        <translation>Paste %1</translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation>Paste colour</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour: %1</source>
+        <extracomment>The tooltip of a disabled &quot;Paste colour&quot;; %1 is the reason.</extracomment>
+        <translation>The clipboard holds no colour: %1</translation>
+    </message>
+    <message>
+        <source>No colour pasted: %1</source>
+        <extracomment>Shown beside a swatch and said when a paste into it is refused; %1 is the reason.</extracomment>
+        <translation>No colour pasted: %1</translation>
+    </message>
+</context>
+<context>
     <name>huepick::HorizontalScrolling</name>
     <message>
         <source>Horizontal scrolling</source>
@@ -101,6 +128,45 @@
     <message>
         <source>Magnifier</source>
         <translation>Magnifier</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::MimeColour</name>
+    <message>
+        <source>there is neither a colour nor text</source>
+        <translation>there is neither a colour nor text</translation>
+    </message>
+    <message>
+        <source>the text is not one colour</source>
+        <translation>the text is not one colour</translation>
+    </message>
+    <message>
+        <source>unknown colour name</source>
+        <translation>unknown colour name</translation>
+    </message>
+    <message>
+        <source>wrong number of arguments</source>
+        <translation>wrong number of arguments</translation>
+    </message>
+    <message>
+        <source>an argument of the wrong kind</source>
+        <translation>an argument of the wrong kind</translation>
+    </message>
+    <message>
+        <source>a number is not finite</source>
+        <translation>a number is not finite</translation>
+    </message>
+    <message>
+        <source>the swatches hold opaque colours</source>
+        <translation>the swatches hold opaque colours</translation>
+    </message>
+    <message>
+        <source>the text is longer than 1 KiB</source>
+        <translation>the text is longer than 1 KiB</translation>
+    </message>
+    <message>
+        <source>the text holds control characters</source>
+        <translation>the text holds control characters</translation>
     </message>
 </context>
 <context>
@@ -196,10 +262,21 @@
     </message>
 </context>
 <context>
+    <name>huepick::SwatchExchange</name>
+    <message>
+        <source>Swap colours</source>
+        <translation>Swap colours</translation>
+    </message>
+    <message>
+        <source>Reset colours</source>
+        <translation>Reset colours</translation>
+    </message>
+</context>
+<context>
     <name>huepick::SwatchMenu</name>
     <message>
         <source>Copy %1</source>
-        <extracomment>A context-menu entry; %1 is the text copied, &quot;#FF8000&quot; or &quot;rgb(255, 128, 0)&quot;.</extracomment>
+        <extracomment>A context-menu entry; %1 is the text copied, &quot;#FF8000&quot;, &quot;rgb(255, 128, 0)&quot;, &quot;hsl(30 100% 50%)&quot; or &quot;oklch(73.2% 0.186 53)&quot;.</extracomment>
         <translation>Copy %1</translation>
     </message>
 </context>

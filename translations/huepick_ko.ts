@@ -86,6 +86,33 @@
     </message>
 </context>
 <context>
+    <name>huepick::ColourPaste</name>
+    <message>
+        <source>No colour dropped: %1</source>
+        <extracomment>Shown beside a swatch and said when a drop onto it is refused; %1 is the reason.</extracomment>
+        <translation>색상을 놓지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Paste %1</source>
+        <extracomment>A swatch&apos;s menu entry; %1 is the colour it would take, &quot;#RRGGBB&quot;.</extracomment>
+        <translation>%1 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Paste colour</source>
+        <translation>색상 붙여넣기</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour: %1</source>
+        <extracomment>The tooltip of a disabled &quot;Paste colour&quot;; %1 is the reason.</extracomment>
+        <translation>클립보드에 색상이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No colour pasted: %1</source>
+        <extracomment>Shown beside a swatch and said when a paste into it is refused; %1 is the reason.</extracomment>
+        <translation>색상을 붙여넣지 못했습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>huepick::HorizontalScrolling</name>
     <message>
         <source>Horizontal scrolling</source>
@@ -101,6 +128,45 @@
     <message>
         <source>Magnifier</source>
         <translation>돋보기</translation>
+    </message>
+</context>
+<context>
+    <name>huepick::MimeColour</name>
+    <message>
+        <source>there is neither a colour nor text</source>
+        <translation>색상도 텍스트도 없습니다</translation>
+    </message>
+    <message>
+        <source>the text is not one colour</source>
+        <translation>텍스트가 색상 하나가 아닙니다</translation>
+    </message>
+    <message>
+        <source>unknown colour name</source>
+        <translation>알 수 없는 색상 이름입니다</translation>
+    </message>
+    <message>
+        <source>wrong number of arguments</source>
+        <translation>인수의 개수가 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>an argument of the wrong kind</source>
+        <translation>인수의 종류가 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>a number is not finite</source>
+        <translation>유한하지 않은 숫자가 있습니다</translation>
+    </message>
+    <message>
+        <source>the swatches hold opaque colours</source>
+        <translation>견본에는 불투명한 색상만 담깁니다</translation>
+    </message>
+    <message>
+        <source>the text is longer than 1 KiB</source>
+        <translation>텍스트가 1 KiB보다 깁니다</translation>
+    </message>
+    <message>
+        <source>the text holds control characters</source>
+        <translation>텍스트에 제어 문자가 있습니다</translation>
     </message>
 </context>
 <context>
@@ -196,10 +262,21 @@
     </message>
 </context>
 <context>
+    <name>huepick::SwatchExchange</name>
+    <message>
+        <source>Swap colours</source>
+        <translation>색상 맞바꾸기</translation>
+    </message>
+    <message>
+        <source>Reset colours</source>
+        <translation>색상 초기화</translation>
+    </message>
+</context>
+<context>
     <name>huepick::SwatchMenu</name>
     <message>
         <source>Copy %1</source>
-        <extracomment>A context-menu entry; %1 is the text copied, &quot;#FF8000&quot; or &quot;rgb(255, 128, 0)&quot;.</extracomment>
+        <extracomment>A context-menu entry; %1 is the text copied, &quot;#FF8000&quot;, &quot;rgb(255, 128, 0)&quot;, &quot;hsl(30 100% 50%)&quot; or &quot;oklch(73.2% 0.186 53)&quot;.</extracomment>
         <translation>%1 복사</translation>
     </message>
 </context>

@@ -13,10 +13,12 @@
 #include "window/colours/SwatchContrast.h"
 #include "window/geometry/DeviceGeometry.h"
 #include "window/geometry/WholeDeviceSizeKeeper.h"
+#include "window/input/ColourPaste.h"
 #include "window/input/CopyShortcuts.h"
 #include "window/input/KeyboardPoint.h"
 #include "window/input/MouseEventState.h"
 #include "window/input/PickerShortcuts.h"
+#include "window/input/SwatchExchange.h"
 #include "window/screenpick/ScreenPickController.h"
 #include "window/widgets/SwatchPanel.h"
 
@@ -39,6 +41,8 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_swatchContrast = std::make_unique<SwatchContrast>(*m_ui->FGColorPanel, *m_ui->BGColorPanel);
   m_screenPick = std::make_unique<ScreenPickController>(*this, m_platform, m_errors,
                                                         *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  m_swatchExchange =
+      std::make_unique<SwatchExchange>(*this, m_platform, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   if (afterLoad) {
     afterLoad(*this);
   }
@@ -49,6 +53,10 @@ MainWindow::MainWindow(ErrorReport& errors, const AfterLoad& afterLoad)
   m_speech = std::make_unique<PickerSpeech>(m_platform, *m_keyboardPoint, *m_ui->ColImg,
                                             *m_ui->FGColorPanel, *m_ui->BGColorPanel);
   AddPickerShortcuts(*this, *m_keyboardPoint);
+  m_colourPaste =
+      std::make_unique<ColourPaste>(*this, m_platform, *m_ui->FGColorPanel, *m_ui->BGColorPanel);
+  connect(m_colourPaste.get(), &ColourPaste::Refused, this,
+          [this](const QString& message) { m_speech->Say(message); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -26,10 +26,12 @@ class MainWindow;
 
 namespace huepick {
 
+class ColourPaste;
 class KeyboardPoint;
 class PickerSpeech;
 class ScreenPickController;
 class SwatchContrast;
+class SwatchExchange;
 class WholeDeviceSizeKeeper;
 
 // The picker's one window: loads its stored description, runs the resize
@@ -91,9 +93,11 @@ class MainWindow final : public QWidget {
   std::unique_ptr<WholeDeviceSizeKeeper> m_wholeDeviceSize;
   std::unique_ptr<SwatchContrast> m_swatchContrast;
   std::unique_ptr<ScreenPickController> m_screenPick;
+  std::unique_ptr<SwatchExchange> m_swatchExchange;
   // Made after OnCreate, so start-up says nothing.
   std::unique_ptr<KeyboardPoint> m_keyboardPoint;
   std::unique_ptr<PickerSpeech> m_speech;
+  std::unique_ptr<ColourPaste> m_colourPaste;
 };
 
 }  // namespace huepick

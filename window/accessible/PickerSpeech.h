@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QString>
+
 #include "core/PickerPlatform.h"
 #include "window/accessible/SpokenChanges.h"
 #include "window/accessible/SpokenPoint.h"
@@ -22,6 +24,8 @@ class PickerSpeech {
 
   // After any handler: what changed is said.
   void HandlerRan() { m_changes.HandlerRan(); }
+  // Says `text`, such as why a paste was refused.
+  void Say(const QString& text) { m_point.Say(text); }
 
  private:
   SpokenPoint m_point;

@@ -4,12 +4,27 @@
 
 #include "window/colours/ColourText.h"
 
+#include <string>
+
+#include "core/CssColourText.h"
+#include "window/colours/QtColour.h"
+
 namespace huepick {
 
-QString HexText(const QColor& colour) { return colour.name(QColor::HexRgb).toUpper(); }
+namespace {
 
-QString RgbText(const QColor& colour) {
-  return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+QString Written(std::string (*format)(TColor), const QColor& colour) {
+  return QString::fromStdString(format(TColorOf(colour)));
 }
+
+}  // namespace
+
+QString HexText(const QColor& colour) { return Written(HexCssText, colour); }
+
+QString RgbText(const QColor& colour) { return Written(RgbCssText, colour); }
+
+QString HslText(const QColor& colour) { return Written(HslCssText, colour); }
+
+QString OklchText(const QColor& colour) { return Written(OklchCssText, colour); }
 
 }  // namespace huepick

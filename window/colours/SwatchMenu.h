@@ -11,8 +11,8 @@
 
 namespace huepick {
 
-// A swatch's context menu: its colour copied as "#RRGGBB" or as
-// "rgb(R, G, B)", the entries naming the very text they copy, then the
+// A swatch's context menu: its colour copied as "#RRGGBB", "rgb(R, G, B)",
+// hsl() or oklch(), the entries naming the very text they copy, then the
 // swatch's own actions, each telling in its tooltip why it is disabled.
 class SwatchMenu final : public QMenu {
   Q_OBJECT

@@ -9,6 +9,7 @@
 #include "window/DisplaySystem.h"
 #include "window/input/WindowShortcut.h"
 #include "window/screenpick/PortalScreenPicker.h"
+#include "window/widgets/SwatchEntry.h"
 #include "window/widgets/SwatchPanel.h"
 #ifdef HUEPICK_X11
 #include "window/x11/X11ScreenPicker.h"
@@ -28,16 +29,9 @@ ScreenPickController::ScreenPickController(QWidget& window, PickerPlatform& plat
 
 QAction& ScreenPickController::AddEntry(SwatchPanel& swatch, const QKeySequence& keys,
                                         Swatch into) {
-  auto* entry = new QAction(tr("Pick from screen"), &swatch);
-  // Shown in the menu; the swatch never has the focus, so the window's
-  // shortcut below is the one that acts, and acts when the entry is disabled too.
-  entry->setShortcut(keys);
-  entry->setShortcutContext(Qt::WidgetShortcut);
-  connect(entry, &QAction::triggered, this, [this, into] { Start(into, false); });
-  swatch.addAction(entry);
-
   AddWindowShortcut(m_window, keys, *this, [this, into] { Start(into, true); });
-  return *entry;
+  return AddSwatchEntry(swatch, tr("Pick from screen"), keys, *this,
+                        [this, into] { Start(into, false); });
 }
 
 void ScreenPickController::UsePicker(std::unique_ptr<ScreenPicker> picker) {

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,6 +21,7 @@ namespace huepick {
 
 SwatchPanel::SwatchPanel(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
+  setAcceptDrops(true);
   setToolTip(AccessibleValue());
 }
 
@@ -49,7 +52,9 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const int w = width();
   const int h = height();
-  painter.fillRect(1, 1, w - 2, h - 2, ShownColour());
+  // While a drag would bring a colour, the face shows that colour already.
+  const std::optional<TColor> preview = m_dragOver ? m_dragOver->colour : std::nullopt;
+  painter.fillRect(1, 1, w - 2, h - 2, preview ? QColorOf(*preview) : ShownColour());
   // A lowered bevel: shadow along the top and left, light along the bottom
   // and right, the light edges overlapping the shadow at the two far corners.
   const QColor shadow = palette().color(QPalette::Dark);
@@ -58,6 +63,17 @@ void SwatchPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(0, 0, 1, h - 1, shadow);
   painter.fillRect(w - 1, 0, 1, h, light);
   painter.fillRect(0, h - 1, w, 1, light);
+  if (m_dragOver) {
+    // Inside the bevel: a frame in the highlight around a colour it would
+    // take, a crossed frame in the text colour for anything else.
+    const QColor mark = palette().color(preview ? QPalette::Highlight : QPalette::WindowText);
+    painter.setPen(QPen(mark, 2));
+    painter.drawRect(QRectF(2, 2, w - 4, h - 4));
+    if (!preview) {
+      painter.drawLine(QPointF(2, 2), QPointF(w - 2, h - 2));
+      painter.drawLine(QPointF(w - 2, 2), QPointF(2, h - 2));
+    }
+  }
 }
 
 // The press and the moves the drag does not take go on to the window too, so
@@ -66,6 +82,11 @@ void SwatchPanel::mousePressEvent(QMouseEvent* event) {
   m_dragStart.reset();
   if (event->button() == Qt::LeftButton) {
     m_dragStart = event->position().toPoint();
+  }
+  // A middle press alone, inside: one that a held button's grab brings here is not the swatch's.
+  if (event->button() == Qt::MiddleButton && event->buttons() == Qt::MiddleButton &&
+      rect().contains(event->position().toPoint())) {
+    emit MiddlePressed();
   }
   QWidget::mousePressEvent(event);
 }
@@ -86,9 +107,42 @@ void SwatchPanel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SwatchPanel::contextMenuEvent(QContextMenuEvent* event) {
+  emit MenuOpening();
   auto* menu = new SwatchMenu(ShownColour(), actions(), this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
+}
+
+// Every drag from another program is let in, so a drop of something else
+// still reaches the swatch and is told why it was not taken. A drag of the
+// program's own, off a swatch, is for other programs and passes by.
+void SwatchPanel::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->source() != nullptr) {
+    event->ignore();
+    return;
+  }
+  SetDragOver(MimeColour::Read(event->mimeData()));
+  event->acceptProposedAction();
+}
+
+void SwatchPanel::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+void SwatchPanel::dragLeaveEvent(QDragLeaveEvent* /*event*/) { SetDragOver(std::nullopt); }
+
+void SwatchPanel::dropEvent(QDropEvent* event) {
+  SetDragOver(std::nullopt);
+  const ColourIn colour = MimeColour::Read(event->mimeData());
+  if (colour.colour) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+  emit Dropped(colour);
+}
+
+void SwatchPanel::SetDragOver(std::optional<ColourIn> colour) {
+  m_dragOver = std::move(colour);
+  update();
 }
 
 }  // namespace huepick

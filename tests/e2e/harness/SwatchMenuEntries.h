@@ -9,9 +9,21 @@
 namespace huepick::e2e {
 
 // A swatch's context menu, entries of one height from the top: "Copy
-// #RRGGBB", "Copy rgb(R, G, B)", "Copy contrast ratio", "Pick from screen".
-enum class SwatchMenuEntry { CopyHex, CopyRgb, CopyContrast, PickFromScreen };
-inline constexpr int kSwatchMenuEntries = 4;
+// #RRGGBB", "Copy rgb(R, G, B)", "Copy hsl(...)", "Copy oklch(...)", "Copy
+// contrast ratio", "Pick from screen", "Swap colours", "Reset colours" and
+// "Paste colour".
+enum class SwatchMenuEntry {
+  CopyHex,
+  CopyRgb,
+  CopyHsl,
+  CopyOklch,
+  CopyContrast,
+  PickFromScreen,
+  Swap,
+  Reset,
+  Paste,
+};
+inline constexpr int kSwatchMenuEntries = 9;
 
 // The middle of `entry` in a menu that covers `menu` on the screen.
 inline Point MiddleOf(SwatchMenuEntry entry, Rect menu) {

@@ -508,6 +508,7 @@ std::optional<RunFailure> StepExecutor::ColourMenu(const Step& step, int index) 
         })) {
       return Fail(index, "the clipboard holds \"" + copied + "\" instead of \"" + expected + "\"");
     }
+    m_model->Copied(shown);
   }
   return Settle(index);
 }

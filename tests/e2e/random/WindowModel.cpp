@@ -134,6 +134,13 @@ void WindowModel::Pressed(Button button, Point at, bool inWindow) {
   PointerAt(at, inWindow);
   if (m_held.empty()) {
     m_heldElsewhere = !inWindow;
+    if (button == Button::Middle && inWindow && m_selection) {
+      if (FGColorPanel().Contains(at)) {
+        m_foreground = m_selection;
+      } else if (BGColorPanel().Contains(at)) {
+        m_background = m_selection;
+      }
+    }
   }
   m_held.insert(button);
   if (m_heldElsewhere) {

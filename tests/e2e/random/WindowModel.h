@@ -77,6 +77,10 @@ class WindowModel {
   void Released(Button button);
   [[nodiscard]] bool AnyButtonHeld() const { return !m_held.empty(); }
 
+  // A swatch's menu copied its colour as shown, to the clipboard and the
+  // selection; a middle press alone on a swatch later pastes the selection.
+  void Copied(TColor shown) { m_selection = shown; }
+
   // A swatch's menu, open from a right press on it until it is closed.
   void MenuOpened() { m_menuOpen = true; }
   void MenuClosed() { m_menuOpen = false; }
@@ -126,6 +130,8 @@ class WindowModel {
   bool m_heldElsewhere = false;
   bool m_pointerOnSwatch = false;
   bool m_menuOpen = false;
+  // What the selection holds, once the program has put a colour there.
+  std::optional<TColor> m_selection;
 };
 
 }  // namespace huepick::e2e

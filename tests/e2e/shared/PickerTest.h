@@ -18,6 +18,8 @@
 
 namespace huepick::e2e {
 
+enum class Swatch { Foreground, Background };
+
 // A fresh run of the program on a display server for each test, with
 // helpers to find its controls on the screen and to wait for what the
 // screen must show. Whatever the test did, the program writes nothing.
@@ -40,6 +42,16 @@ class PickerTest : public ::testing::Test {
   Point OnScreen(Rect control, int x, int y) { return Client().TopLeft() + control.At(x, y); }
   Point OnBar(int x, int y) { return OnScreen(Layout().HueImg(), x, y); }
   Point OnSquare(int c, int r) { return OnScreen(Layout().ColImg(), c, r); }
+
+  // The face of a swatch inside its bevel, and its centre on the screen.
+  static Rect FaceOf(Swatch swatch) {
+    return swatch == Swatch::Foreground ? PickerLayout::FGColorPanelFace()
+                                        : PickerLayout::BGColorPanelFace();
+  }
+  Point FaceCentre(Swatch swatch) {
+    const Rect face = FaceOf(swatch);
+    return OnScreen(face, face.width / 2, face.height / 2);
+  }
   // The exact colour of the square's pixel (c, r) for `hue`, as it is laid out now.
   TColor SquarePixel(TColor hue, int c, int r);
   // Moves the pointer to the screen's top-left corner, away from the window,

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: MIT
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "Command.h"
@@ -15,10 +14,8 @@
 namespace huepick::wayland {
 namespace {
 
-using e2e::Button;
 using e2e::Deadline;
 using e2e::kDefaultWait;
-using e2e::MiddleOf;
 using e2e::ReadFile;
 using e2e::SwatchMenuEntry;
 
@@ -83,38 +80,10 @@ class PortalPickTest : public WaylandPickerTest, public ::testing::WithParamInte
     }
     return ::testing::AssertionFailure() << "\"" << text << "\" never came; see " << path;
   }
-
-  // The menu opened with its top-left corner at `corner`, over the white
-  // swatch, as the screen shows it: sway names no popup. A column just inside
-  // its left edge runs from its top frame through the entries' one colour to
-  // its bottom frame.
-  std::optional<Rect> MenuAt(Point corner) {
-    constexpr int kReach = 200;
-    const e2e::ClientImage column = Session().Capture({corner.x + 10, corner.y, 1, kReach});
-    const TColor frame = column.At({0, 0});
-    const TColor inside = column.At({0, 2});
-    if (frame == clWhite || frame == clInvalidColour || inside == frame) {
-      return std::nullopt;
-    }
-    int bottom = 2;
-    while (bottom < kReach && column.At({0, bottom}) == inside) {
-      ++bottom;
-    }
-    return Rect{corner.x, corner.y, 40, bottom + 1};
-  }
 };
 
 TEST_P(PortalPickTest, MenuPicksThroughThePortal) {
-  const Rect face = PickerLayout::FGColorPanelFace();
-  const Point at = OnScreen(face, face.width / 2, face.height / 2);
-  Desktop().Click(at, Button::Right);
-  // Off the menu, so that no entry is lit.
-  ParkPointer();
-  std::optional<Rect> menu;
-  ASSERT_TRUE(Deadline(kDefaultWait).Await([&] { return (menu = MenuAt(at)).has_value(); }))
-      << "no menu opened on the swatch";
-  Desktop().Click(MiddleOf(SwatchMenuEntry::PickFromScreen, *menu), Button::Left);
-  ParkPointer();
+  ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(e2e::Swatch::Foreground, SwatchMenuEntry::PickFromScreen));
   EXPECT_TRUE(Shows({Foreground(GetParam().foreground), Background(clBlack)}));
 }
 

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DeviceScale.h"
 #include "PickerTest.h"
+#include "SwatchMenuEntries.h"
 #include "WaylandPickerDisplay.h"
 
 namespace huepick::wayland {
@@ -34,6 +36,13 @@ class WaylandPickerTest : public e2e::StartedPickerTest {
   // going to `logName` in the artefacts, and waits until what
   // AwaitedAtStart() names is on the screen.
   void StartProgram(const std::string& logName);
+
+  // The menu opened with its top-left corner at `corner`, over the white
+  // swatch, as the screen shows it: sway names no popup.
+  std::optional<e2e::Rect> MenuAt(e2e::Point corner);
+  // Opens the swatch's menu with a right click on its face and clicks
+  // `entry`; the pointer is parked off the menu, so that no entry is lit.
+  void ClickMenuEntry(e2e::Swatch swatch, e2e::SwatchMenuEntry entry);
 };
 
 }  // namespace huepick::wayland

@@ -26,8 +26,6 @@ constexpr int kHueRow = 20;
 constexpr Point kForegroundPick{200, 40};
 constexpr Point kBackgroundPick{90, 150};
 
-enum class Swatch { Foreground, Background };
-
 // Each test picks both colours on the square first, so what comes out is a
 // picked colour and a swapped swatch shows.
 class ColourOutTest : public X11StartedPickerTest {
@@ -50,19 +48,10 @@ class ColourOutTest : public X11StartedPickerTest {
     return ModelSquarePixel(RowHue(kHueRow), p.x, square.width, p.y, square.height);
   }
 
-  static Rect Face(Swatch swatch) {
-    return swatch == Swatch::Foreground ? PickerLayout::FGColorPanelFace()
-                                        : PickerLayout::BGColorPanelFace();
-  }
-  Point FaceCentre(Swatch swatch) {
-    const Rect face = Face(swatch);
-    return OnScreen(face, face.width / 2, face.height / 2);
-  }
-
   ::testing::AssertionResult ShowsPickedSwatches() {
-    return Shows({ExpectedPicture::Filled("foreground swatch", Face(Swatch::Foreground),
+    return Shows({ExpectedPicture::Filled("foreground swatch", FaceOf(Swatch::Foreground),
                                           Picked(Swatch::Foreground)),
-                  ExpectedPicture::Filled("background swatch", Face(Swatch::Background),
+                  ExpectedPicture::Filled("background swatch", FaceOf(Swatch::Background),
                                           Picked(Swatch::Background))});
   }
 

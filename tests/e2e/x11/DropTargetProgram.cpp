@@ -5,58 +5,22 @@
 #include "DropTargetProgram.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
-#include <stdexcept>
-
-#include "Deadline.h"
-#include "TopLevelWindow.h"
-#include "XConnection.h"
 
 namespace huepick::e2e {
 
-DropTargetProgram::DropTargetProgram(XConnection& x, const std::string& artifactDir, Point corner) {
-  ChildProcess::Options options;
-  options.argv = {HUEPICK_E2E_DROP_TARGET, std::to_string(corner.x), std::to_string(corner.y)};
-  options.environment = {{"DISPLAY", DisplayString(x.Get())},
-                         {"QT_QPA_PLATFORM", "xcb"},
-                         {"HOME", artifactDir + "/home"},
-                         {"XDG_RUNTIME_DIR", artifactDir + "/runtime"}};
-  options.logPath = artifactDir + "/drop-target.log";
-  m_program = std::make_unique<ChildProcess>(options);
-  std::optional<TopLevelWindow> window;
-  Deadline(kDefaultWait).Await([&] {
-    window = TopLevelWindow::Find(x, kCaption);
-    return (window && window->IsShown()) || m_program->Poll().has_value();
-  });
-  if (!window || !window->IsShown()) {
-    throw std::runtime_error(std::string("the drop target's window did not show; it ") +
-                             ChildProcess::Describe(m_program->Poll()) + ", see " +
-                             options.logPath);
-  }
-  m_window = std::make_unique<TopLevelWindow>(*window);
-}
-
-DropTargetProgram::~DropTargetProgram() = default;
-
-Rect DropTargetProgram::ClientArea() const { return m_window->ClientArea(); }
-
-std::vector<std::string> DropTargetProgram::Lines() const {
-  std::ifstream log(m_program->LogPath());
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(log, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
+DropTargetProgram::DropTargetProgram(XConnection& x, const std::string& artifactDir, Point corner)
+    : m_program(x, artifactDir,
+                {HUEPICK_E2E_DROP_TARGET, std::to_string(corner.x), std::to_string(corner.y)},
+                kCaption, "drop-target.log") {}
 
 int DropTargetProgram::PositionsSeen() const {
-  const std::vector<std::string> lines = Lines();
+  const std::vector<std::string> lines = m_program.Lines();
   return static_cast<int>(std::count(lines.begin(), lines.end(), "over"));
 }
 
 std::optional<DropTargetProgram::Drop> DropTargetProgram::Dropped() const {
-  const std::vector<std::string> lines = Lines();
+  const std::vector<std::string> lines = m_program.Lines();
   const auto done = std::find(lines.begin(), lines.end(), "dropped");
   if (done == lines.end()) {
     return std::nullopt;

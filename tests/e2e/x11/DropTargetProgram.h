@@ -4,17 +4,15 @@
 
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
 #include "Geometry.h"
+#include "HelperProgram.h"
 
 namespace huepick::e2e {
 
-class TopLevelWindow;
 class XConnection;
 
 // The tests' drop target (tests/e2e/droptarget/) running on the session's
@@ -31,22 +29,16 @@ class DropTargetProgram {
 
   // Starts it with its frame's corner at `corner` and waits for its window.
   DropTargetProgram(XConnection& x, const std::string& artifactDir, Point corner);
-  DropTargetProgram(const DropTargetProgram&) = delete;
-  DropTargetProgram& operator=(const DropTargetProgram&) = delete;
-  ~DropTargetProgram();
 
-  [[nodiscard]] Rect ClientArea() const;
+  [[nodiscard]] Rect ClientArea() const { return m_program.ClientArea(); }
   // How many drag positions it has answered so far.
   [[nodiscard]] int PositionsSeen() const;
   // The first drop it reported, once it has.
   [[nodiscard]] std::optional<Drop> Dropped() const;
-  [[nodiscard]] const std::string& LogPath() const { return m_program->LogPath(); }
+  [[nodiscard]] const std::string& LogPath() const { return m_program.LogPath(); }
 
  private:
-  [[nodiscard]] std::vector<std::string> Lines() const;
-
-  std::unique_ptr<ChildProcess> m_program;
-  std::unique_ptr<TopLevelWindow> m_window;
+  HelperProgram m_program;
 };
 
 }  // namespace huepick::e2e

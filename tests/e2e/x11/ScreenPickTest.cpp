@@ -29,8 +29,6 @@ constexpr TColor kDesktop = MakeColour(0x3A, 0x7B, 0xC8);
 // Far from the window, on the desktop the test paints.
 constexpr Point kOnDesktop{300, 1500};
 
-enum class Swatch { Foreground, Background };
-
 constexpr Point kInView{64, 64};
 
 // Picks from the screen on a desktop painted one known colour, the window

@@ -9,27 +9,23 @@
 #include <QTest>
 
 #include "ShownWindow.h"
+#include "SwatchTestWindow.h"
 #include "WindowTestMain.h"
 #include "window/Application.h"
 #include "window/colours/ColourDrag.h"
 
 using huepick::LastHueY;
-using huepick::MakeColour;
 using huepick::SwatchPanel;
 using huepick::TColor;
+using huepick::testing::kBackground;
+using huepick::testing::kForeground;
 using huepick::testing::ShownWindow;
+using huepick::testing::SwatchTestWindow;
+using huepick::testing::UseLanguage;
 
 namespace {
 
-// Colours whose texts differ in every digit, so a swapped channel shows.
-constexpr TColor kForeground = MakeColour(0x12, 0x34, 0x56);
-constexpr TColor kBackground = MakeColour(0xFA, 0x80, 0x07);
-
 QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
-
-void UseLanguage(QLocale::Language language) {
-  static_cast<huepick::Application*>(qApp)->UseLanguageOf(QLocale(language));
-}
 
 }  // namespace
 
@@ -42,21 +38,11 @@ class ColourOutTest final : public QObject {
 
  private slots:
   void init() {
-    m_shown = std::make_unique<ShownWindow>();
-    QVERIFY(m_shown->Show());
-    QVERIFY(QTest::qWaitForWindowActive(m_shown->window.get()));
-    m_shown->FGColorPanel().SetColour(kForeground);
-    m_shown->BGColorPanel().SetColour(kBackground);
-    QGuiApplication::clipboard()->clear();
+    QVERIFY(m_window.Start());
+    m_shown = &m_window.Shown();
   }
 
-  void cleanup() {
-    UseLanguage(QLocale::English);
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-      popup->close();
-    }
-    m_shown.reset();
-  }
+  void cleanup() { m_window.Stop(); }
 
   void menuEntryCopiesItsText_data() {
     QTest::addColumn<QLocale::Language>("language");
@@ -74,6 +60,12 @@ class ColourOutTest final : public QObject {
     QTest::newRow("background rgb")
         << QLocale::English << "BGColorPanel" << 1 << "Copy rgb(250, 128, 7)"
         << "rgb(250, 128, 7)";
+    QTest::newRow("foreground hsl")
+        << QLocale::English << "FGColorPanel" << 2 << "Copy hsl(210 65.4% 20.4%)"
+        << "hsl(210 65.4% 20.4%)";
+    QTest::newRow("background oklch")
+        << QLocale::English << "BGColorPanel" << 3 << "Copy oklch(72.51% 0.1807 53.79)"
+        << "oklch(72.51% 0.1807 53.79)";
     QTest::newRow("Korean foreground hex")
         << QLocale::Korean << "FGColorPanel" << 0 << "#123456 복사"
         << "#123456";
@@ -151,7 +143,8 @@ class ColourOutTest final : public QObject {
     return *m_shown->window->findChild<SwatchPanel*>(name);
   }
 
-  std::unique_ptr<ShownWindow> m_shown;
+  SwatchTestWindow m_window;
+  ShownWindow* m_shown = nullptr;
 };
 
 HUEPICK_WINDOW_TEST_MAIN(ColourOutTest)

@@ -65,6 +65,14 @@ std::string WaylandSession::RunBeside(const std::vector<std::string>& argv,
   return log;
 }
 
+e2e::Completed WaylandSession::RunToEnd(const std::vector<std::string>& argv,
+                                        const std::string& logName,
+                                        std::chrono::milliseconds budget) const {
+  return e2e::RunToCompletion(
+      {m_user.Command(m_sway.ClientEnvironment(), argv), {}, m_artifactDir + "/" + logName},
+      budget);
+}
+
 void WaylandSession::AddProgramEnvironment(const std::map<std::string, std::string>& environment) {
   for (const auto& [name, value] : environment) {
     m_programEnvironment[name] = value;

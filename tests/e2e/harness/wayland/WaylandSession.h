@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "Command.h"
 #include "DeviceScale.h"
 #include "GrimCapture.h"
 #include "PrivateDirectory.h"
@@ -56,6 +58,11 @@ class WaylandSession {
   std::string RunBeside(const std::vector<std::string>& argv,
                         const std::map<std::string, std::string>& environment,
                         const std::string& logName);
+  // Runs `argv` as the session's user in sway's client environment to its
+  // end, within `budget`; its output goes to `logName` in the artefacts.
+  [[nodiscard]] e2e::Completed RunToEnd(const std::vector<std::string>& argv,
+                                        const std::string& logName,
+                                        std::chrono::milliseconds budget) const;
   // Added to the program's environment from its next start on.
   void AddProgramEnvironment(const std::map<std::string, std::string>& environment);
 
