@@ -14,6 +14,7 @@
 #include "WindowTestMain.h"
 #include "window/geometry/AnchorLayout.h"
 #include "window/geometry/MinimumClientSize.h"
+#include "window/geometry/VisibleFrame.h"
 
 using huepick::testing::ModelHueRow;
 using huepick::testing::ShownWindow;
@@ -150,6 +151,24 @@ class MainWindowLayoutTest final : public QObject {
     QFETCH(QMargins, frame);
     QFETCH(QSize, client);
     QCOMPARE(huepick::MinimumClientSize({200, 200}, frame), client);
+  }
+
+  // The margins are those Qt's decorations give (qwaylandadwaitadecoration.cpp,
+  // qwaylandbradientdecoration.cpp); the visible frames are GNOME's frame
+  // rectangle around the client area.
+  void visibleFrameLeavesOutShadows_data() {
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QMargins>("visible");
+    QTest::newRow("adwaita") << QMargins(11, 49, 11, 11) << QMargins(1, 39, 1, 1);
+    QTest::newRow("adwaita maximised") << QMargins(0, 38, 0, 0) << QMargins(0, 38, 0, 0);
+    QTest::newRow("qt's own") << QMargins(3, 30, 3, 3) << QMargins(3, 30, 3, 3);
+    QTest::newRow("none") << QMargins() << QMargins();
+  }
+
+  void visibleFrameLeavesOutShadows() {
+    QFETCH(QMargins, frame);
+    QFETCH(QMargins, visible);
+    QCOMPARE(huepick::WithoutShadows(frame, 10), visible);
   }
 
   // On X11 the frame of the new state can reach the window before the state

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "window/geometry/MinimumClientSize.h"
+#include "window/geometry/VisibleFrame.h"
 
 namespace huepick {
 
@@ -19,7 +20,7 @@ void OuterMinimumSize::Apply(QWidget& window) const {
     return;
   }
   const QSize minimum =
-      MinimumClientSize(m_outerMinimum, handle ? handle->frameMargins() : QMargins());
+      MinimumClientSize(m_outerMinimum, handle ? VisibleFrame(*handle) : QMargins());
   if (minimum != window.minimumSize()) {
     window.setMinimumSize(minimum);
   }
