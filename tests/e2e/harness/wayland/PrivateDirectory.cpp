@@ -4,6 +4,7 @@
 
 #include "PrivateDirectory.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -26,8 +28,28 @@ PrivateDirectory::PrivateDirectory(const UnprivilegedUser& user) : m_user(user) 
 }
 
 PrivateDirectory::~PrivateDirectory() {
+  // A session's document portal mounts its FUSE file system here, and the mount outlives the
+  // portal once the session is stopped; detached, it no longer keeps the folder.
+  for (const std::string& mountPoint : MountPointsInside(m_path)) {
+    umount2(mountPoint.c_str(), MNT_DETACH);
+  }
   std::error_code ignored;
   std::filesystem::remove_all(m_path, ignored);
+}
+
+std::vector<std::string> PrivateDirectory::MountPointsInside(const std::string& folder) {
+  std::vector<std::string> inside;
+  std::ifstream mounts("/proc/self/mounts");
+  for (std::string line; std::getline(mounts, line);) {
+    std::istringstream fields(line);
+    std::string device;
+    std::string mountPoint;
+    fields >> device >> mountPoint;
+    if (mountPoint.rfind(folder + "/", 0) == 0) {
+      inside.push_back(mountPoint);
+    }
+  }
+  return inside;
 }
 
 std::string PrivateDirectory::Write(const std::string& name, const std::string& contents) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "UnprivilegedUser.h"
 
@@ -33,6 +34,7 @@ class PrivateDirectory {
 
  private:
   void HandOver(const std::string& path, unsigned mode) const;
+  static std::vector<std::string> MountPointsInside(const std::string& folder);
 
   const UnprivilegedUser& m_user;
   std::string m_path;
