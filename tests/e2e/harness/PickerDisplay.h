@@ -32,6 +32,9 @@ class PickerDisplay {
   [[nodiscard]] virtual Size ScreenSize() = 0;
   [[nodiscard]] virtual Rect ClientArea() = 0;
   [[nodiscard]] virtual Rect OuterArea() = 0;
+  // The window with every pixel the compositor draws around it, which a press
+  // meant for the desktop must miss; the outer area where that is the frame.
+  [[nodiscard]] virtual Rect FramedArea() { return OuterArea(); }
   [[nodiscard]] virtual bool IsMaximised() = 0;
   [[nodiscard]] virtual bool IsMinimised() = 0;
 

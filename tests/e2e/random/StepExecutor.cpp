@@ -187,32 +187,36 @@ Point StepExecutor::Resolve(Spot spot) {
       break;
   }
   const Rect client = m_display.ClientArea();
-  const Rect outer = m_display.OuterArea();
+  const Rect outer = m_display.FramedArea();
   const Size screen = m_display.ScreenSize();
-  const int side = ((spot.x % 4) + 4) % 4;
   const int along = std::clamp(spot.y, 0, 999);
   const int distance = 20 + (std::abs(spot.x) / 4) % 60;
-  Point at;
-  switch (side) {
-    case 0:
-      at = {outer.left - distance, outer.top + Scaled(along, outer.height)};
-      break;
-    case 1:
-      at = {outer.left + outer.width + distance, outer.top + Scaled(along, outer.height)};
-      break;
-    case 2:
-      at = {outer.left + Scaled(along, outer.width), outer.top - distance};
-      break;
-    default:
-      at = {outer.left + Scaled(along, outer.width), outer.top + outer.height + distance};
-      break;
-  }
-  at = Clamped(at, {0, 0, screen.width, screen.height});
   const Rect nearWindow{outer.left - 10, outer.top - 10, outer.width + 20, outer.height + 20};
-  if (nearWindow.Contains(at)) {
-    // No desktop left around it (maximised): the middle of the title bar.
-    at = {client.left + client.width / 2, (outer.top + client.top) / 2};
+  // The spot's own side first; where the screen's edge leaves no desktop
+  // there, the next side that has some.
+  for (int turn = 0; turn < 4; ++turn) {
+    Point at;
+    switch ((((spot.x % 4) + 4) % 4 + turn) % 4) {
+      case 0:
+        at = {outer.left - distance, outer.top + Scaled(along, outer.height)};
+        break;
+      case 1:
+        at = {outer.left + outer.width + distance, outer.top + Scaled(along, outer.height)};
+        break;
+      case 2:
+        at = {outer.left + Scaled(along, outer.width), outer.top - distance};
+        break;
+      default:
+        at = {outer.left + Scaled(along, outer.width), outer.top + outer.height + distance};
+        break;
+    }
+    at = Clamped(at, {0, 0, screen.width, screen.height});
+    if (!nearWindow.Contains(at)) {
+      return {at.x - client.left, at.y - client.top};
+    }
   }
+  // No desktop left around it (maximised): the middle of the title bar.
+  const Point at{client.left + client.width / 2, (outer.top + client.top) / 2};
   return {at.x - client.left, at.y - client.top};
 }
 

@@ -40,6 +40,15 @@ Size WaylandPickerDisplay::ScreenSize() { return m_session->Compositor().Layout(
 
 Rect WaylandPickerDisplay::ClientArea() { return m_session->Window().client; }
 
+// sway's title bar and borders, taken on every side: wide enough, as only a
+// press that misses them matters.
+Rect WaylandPickerDisplay::FramedArea() {
+  const Sway::View view = m_session->Window();
+  const Size frame = view.decorations;
+  return {view.client.left - frame.width, view.client.top - frame.height,
+          view.client.width + 2 * frame.width, view.client.height + 2 * frame.height};
+}
+
 void WaylandPickerDisplay::MoveTo(Point screen) { m_session->Mouse().MoveTo(screen); }
 
 void WaylandPickerDisplay::Press(Button button) { m_session->Mouse().Press(button); }

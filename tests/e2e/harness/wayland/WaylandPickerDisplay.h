@@ -42,6 +42,7 @@ class WaylandPickerDisplay final : public e2e::PickerDisplay {
   [[nodiscard]] Rect ClientArea() override;
   // sway draws its frame outside the window's own geometry, the surface.
   [[nodiscard]] Rect OuterArea() override { return ClientArea(); }
+  [[nodiscard]] Rect FramedArea() override;
   [[nodiscard]] bool IsMaximised() override { return false; }
   [[nodiscard]] bool IsMinimised() override { return false; }
 
