@@ -16,9 +16,19 @@ if(NOT HUEPICK_DPKG_BUILDFLAGS)
   return()
 endif()
 
+# A cross build takes the flags of the CPU it builds for: the build machine's may not exist
+# there (-fcf-protection is x86's alone).
+set(host_arch)
+if(CMAKE_CROSSCOMPILING)
+  execute_process(
+    COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+    OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  set(host_arch DEB_HOST_ARCH=${arch})
+endif()
+
 function(huepick_buildflags variable out)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${host_arch}
             ${HUEPICK_DPKG_BUILDFLAGS} --get ${variable}
     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(flags UNIX_COMMAND "${flags}")
