@@ -173,9 +173,12 @@ void Report(const std::vector<Result>& results) {
            [](R r) { return Figure("%.2f ms", Median(r.drag.latenciesMs)); });
   PrintRow("event to screen, p90", results,
            [&](R r) { return Figure("%.2f ms", Quantile(r.drag.latenciesMs, 0.9)); });
-  PrintRow("event to commit, median", results, [](R r) {
-    return r.drag.commitMs.empty() ? std::string("-") : Figure("%.2f ms", Median(r.drag.commitMs));
-  });
+  const auto commit = [](R r, double fraction) {
+    return r.drag.commitMs.empty() ? std::string("-")
+                                   : Figure("%.2f ms", Quantile(r.drag.commitMs, fraction));
+  };
+  PrintRow("event to commit, median", results, [&](R r) { return commit(r, 0.5); });
+  PrintRow("event to commit, p90", results, [&](R r) { return commit(r, 0.9); });
   PrintRow("program CPU per move", results,
            [&](R r) { return Figure("%.2f ms", perMove(r, r.drag.programCpu)); });
   PrintRow("server CPU per move", results,
