@@ -100,6 +100,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   // first OnResize sees the size the window is shown at.
   windowHandle()->installEventFilter(this);
   m_scaleChanges.Follow(*windowHandle());
+  m_scaleBeforeUpdate.Follow(*windowHandle());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -16,6 +16,7 @@
 #include "window/geometry/AnchorLayout.h"
 #include "window/geometry/HorizontalScrolling.h"
 #include "window/geometry/OuterMinimumSize.h"
+#include "window/geometry/ScaleBeforeUpdate.h"
 #include "window/geometry/ScaleChanges.h"
 #include "window/input/MouseRouter.h"
 #include "window/input/PictureHitTest.h"
@@ -82,6 +83,7 @@ class MainWindow final : public QWidget {
   TMain m_main;
   HandlerBinding m_handlers;
   ScaleChanges m_scaleChanges;
+  ScaleBeforeUpdate m_scaleBeforeUpdate;
   AnchorLayout m_layout;
   PictureHitTest m_hitTest;
   MouseRouter m_router;

@@ -50,8 +50,8 @@ bool WholeDeviceSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
       Keep(static_cast<QResizeEvent*>(event)->size());
     } else if (event->type() == QEvent::Paint) {
       // A new scale reaches the window by a paint at the latest, also where
-      // Qt finds its cached scale stale and the widget hears of no change;
-      // the size changes once the paint is done.
+      // the widget hears of no change of it; the size changes once the paint
+      // is done.
       QMetaObject::invokeMethod(
           this, [this] { Keep(m_window.size()); }, Qt::QueuedConnection);
     }

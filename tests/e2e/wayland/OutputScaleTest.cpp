@@ -39,18 +39,6 @@ class OutputScaleTest : public WaylandPickerTest,
     WaylandPickerTest::SetUp();
   }
   [[nodiscard]] Size StartClientSize() const override { return ClientSize(); }
-  // Qt 6.8 can paint once at the scale it had before the compositor's
-  // preferred one arrived; it notices, says so, and paints again at the new
-  // one, which the pictures are checked at. That line is Qt's own.
-  [[nodiscard]] std::string Unexpected(std::string output) const override {
-    const std::string stale =
-        "The cached device pixel ratio value was stale on window update.  Please file a QTBUG "
-        "which explains how to reproduce.\n";
-    for (auto at = output.find(stale); at != std::string::npos; at = output.find(stale)) {
-      output.erase(at, stale.size());
-    }
-    return output;
-  }
   // The stored client size, each side down to the next one whose device
   // size is whole: a multiple of the scale's denominator.
   static Size ClientSize() {
