@@ -10,6 +10,7 @@
 #include "FakeInput.h"
 #include "KWin.h"
 #include "PickerDisplay.h"
+#include "XConnection.h"
 
 namespace huepick::kwin {
 
@@ -17,8 +18,8 @@ using e2e::Button;
 using e2e::ClientImage;
 
 // The program on KWin: fake input for the pointer and the keys, KWin's
-// scripting for the window manager's requests, ScreenShot2 for what the
-// output shows, and the desktop's own shortcut (Alt+F4) to close. Each
+// scripting for the window manager's requests, ScreenShot2 or the X window
+// KWin draws into for what the output shows, and the desktop's own shortcut (Alt+F4) to close. Each
 // pointer and key call returns once KWin has handled it. What the tests do
 // not ask of KWin yet (maximising, the clipboard) throws.
 class PlasmaPickerDisplay final : public e2e::PickerDisplay {
@@ -63,7 +64,7 @@ class PlasmaPickerDisplay final : public e2e::PickerDisplay {
 
   bool AwaitIdle(std::chrono::milliseconds budget) override;
   [[nodiscard]] ClientImage CaptureClient() override { return Capture(ClientArea()); }
-  // ScreenShot2 leaves the pointer's image out.
+  // ScreenShot2 leaves the pointer's image out, and so does XGetImage.
   [[nodiscard]] std::optional<Rect> PointerImage() override { return std::nullopt; }
   [[nodiscard]] std::vector<Rect> Overlays() override { return {}; }
   [[nodiscard]] std::string ReadClipboard() override;
@@ -88,6 +89,8 @@ class PlasmaPickerDisplay final : public e2e::PickerDisplay {
   KWin m_kwin;
   FakeInput m_input;
   std::string m_screenshot;
+  // Where KWin draws its output into an X window, the tests' connection to that X server.
+  std::unique_ptr<e2e::XConnection> m_outputScreen;
   std::unique_ptr<e2e::ChildProcess> m_program;
 };
 
