@@ -79,6 +79,16 @@ bool ComposesInSoftware(const e2e::Completed& version) {
   throw std::runtime_error("kwin_wayland --version said: " + version.output);
 }
 
+// KWin's stored configuration of its X11 windowed output, which it takes
+// over the scale given on its command line: the one output at `scale`.
+std::string OutputConfiguration(const std::string& scale) {
+  return R"([{"name": "outputs", "data": [{"connectorName": "X11-0", "scale": )" + scale +
+         R"(}]},
+ {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true,
+  "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}]
+)";
+}
+
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
   for (const char c : text) {
@@ -117,6 +127,7 @@ KWin::KWin(const UnprivilegedUser& user, const PrivateDirectory& directory,
           {m_user.Command(environment, {binary, "--version"}), {}, directory.File("version.log")},
           kDefaultWait))) {
     m_screen = std::make_unique<e2e::VirtualScreen>(artifactDir, device);
+    directory.Write("config/kwinoutputconfig.json", OutputConfiguration(scale.text));
     argv = {binary, "--x11-display", m_screen->DisplayName()};
   }
   argv.insert(argv.end(), {"--no-lockscreen", "--no-kactivities", "--socket", kSocket, "--width",
