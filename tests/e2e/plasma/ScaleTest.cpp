@@ -50,9 +50,9 @@ TEST_P(ScaleTest, StartUpShowsBothPicturesExactInDevicePixels) {
 }
 
 // KWin 5.27 hands the pointer on at whole logical pixels, so the presses aim
-// at the device row under a logical pixel's corner; at its centre, as KWin 6
-// hands on 1/256ths and puts the client area's corner on a whole device
-// pixel, which at a fractional scale is no whole logical one.
+// at the device row under a logical pixel's corner, a quarter into it, as
+// KWin 6 hands on 1/256ths and puts the client area's corner on a whole
+// device pixel, which at a fractional scale is no whole logical one.
 TEST_P(ScaleTest, PressOnTheBarSelectsTheDeviceRowUnderThePointer) {
   const DeviceScale& scale = GetParam();
   const Rect bar = scale.Device(Layout().HueImg());
