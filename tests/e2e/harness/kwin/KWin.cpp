@@ -122,16 +122,19 @@ KWin::KWin(const UnprivilegedUser& user, const PrivateDirectory& directory,
   // only into a program of that name.
   const std::string binary = directory.Install("/usr/bin/kwin_wayland", "kwin_wayland");
   std::vector<std::string> argv = {binary, "--virtual"};
-  const Size device = scale.Device(layout);
+  // The virtual output's size is in device pixels, the windowed one's in
+  // logical ones, which KWin multiplies by the scale.
+  Size output = scale.Device(layout);
   if (ComposesInSoftware(e2e::RunToCompletion(
           {m_user.Command(environment, {binary, "--version"}), {}, directory.File("version.log")},
           kDefaultWait))) {
-    m_screen = std::make_unique<e2e::VirtualScreen>(artifactDir, device);
+    m_screen = std::make_unique<e2e::VirtualScreen>(artifactDir, scale.Device(layout));
     directory.Write("config/kwinoutputconfig.json", OutputConfiguration(scale.text));
     argv = {binary, "--x11-display", m_screen->DisplayName()};
+    output = layout;
   }
   argv.insert(argv.end(), {"--no-lockscreen", "--no-kactivities", "--socket", kSocket, "--width",
-                           std::to_string(device.width), "--height", std::to_string(device.height),
+                           std::to_string(output.width), "--height", std::to_string(output.height),
                            "--scale", scale.text});
   std::map<std::string, std::string> kwinEnvironment = environment;
   kwinEnvironment.erase("WAYLAND_DISPLAY");
@@ -150,12 +153,14 @@ void KWin::AwaitReady() {
                 "org.kde.kwin.Compositing", property})
         .output;
   };
-  deadline.Await(
+  const bool active = deadline.Await(
       [&] { return !IsRunning() || compositor("active").find("true") != std::string::npos; });
   if (m_screen) {
-    if (!IsRunning()) {
-      throw std::runtime_error("KWin " + ChildProcess::Describe(m_kwin->Poll()) + " on " +
-                               m_screen->DisplayName() + "; see " + m_artifactDir + "/kwin.log");
+    // Its output is there from its first frame on.
+    if (!active || !IsRunning()) {
+      throw std::runtime_error("KWin " + ChildProcess::Describe(m_kwin->Poll()) +
+                               " without compositing on " + m_screen->DisplayName() + "; see " +
+                               m_artifactDir + "/kwin.log");
     }
     return;
   }
