@@ -19,9 +19,9 @@ using e2e::ClientImage;
 
 // The program on KWin: fake input for the pointer and the keys, KWin's
 // scripting for the window manager's requests, ScreenShot2 or the X window
-// KWin draws into for what the output shows, and the desktop's own shortcut (Alt+F4) to close. Each
-// pointer and key call returns once KWin has handled it. What the tests do
-// not ask of KWin yet (maximising, the clipboard) throws.
+// KWin draws into for what the output shows, and the desktop's own shortcut
+// (Alt+F4) to close. Each pointer and key call returns once KWin has handled
+// it. What the tests do not ask of KWin yet (maximising, the clipboard) throws.
 class PlasmaPickerDisplay final : public e2e::PickerDisplay {
  public:
   // Room for the window at its stored size and its resizes, frame included.
