@@ -53,6 +53,7 @@ class KWin {
   [[nodiscard]] bool IsRunning() { return !m_kwin->Poll().has_value(); }
   // The X server KWin draws its output into, if it draws it into one.
   [[nodiscard]] const e2e::VirtualScreen* OutputScreen() const { return m_screen.get(); }
+  [[nodiscard]] pid_t Pid() const { return m_kwin->Pid(); }
 
   // The managed window whose desktop file name is `appId`, if there is one.
   [[nodiscard]] std::optional<Window> FindWindow(const std::string& appId);
