@@ -23,10 +23,15 @@ TEST_F(FrameTest, BreezeFrameLiesAroundTheClientAreaAndCoversNoneOfIt) {
     ASSERT_TRUE(ClientSizeBecomes(shown));
     const KWin::Window window = Plasma().Window();
     EXPECT_LT(window.frame.top, window.client.top) << "no title bar above the client area";
-    EXPECT_LE(window.frame.left, window.client.left);
-    EXPECT_GE(window.frame.left + window.frame.width, window.client.left + window.client.width);
-    EXPECT_EQ(window.frame.top + window.frame.height, window.client.top + window.client.height)
-        << "Breeze draws no border below the client area";
+    // The same border on three sides: none on KWin 5.27, a pixel on KWin 6.
+    const int border = window.client.left - window.frame.left;
+    EXPECT_GE(border, 0);
+    EXPECT_EQ(window.frame.left + window.frame.width - (window.client.left + window.client.width),
+              border)
+        << "Breeze's border on the right is not the one on the left";
+    EXPECT_EQ(window.frame.top + window.frame.height - (window.client.top + window.client.height),
+              border)
+        << "Breeze's border below the client area is not the one beside it";
   }
 }
 

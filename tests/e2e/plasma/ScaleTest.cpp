@@ -50,14 +50,19 @@ TEST_P(ScaleTest, StartUpShowsBothPicturesExactInDevicePixels) {
 }
 
 // KWin 5.27 hands the pointer on at whole logical pixels, so the presses aim
-// at those: the device row under a logical pixel's corner.
+// at the device row under a logical pixel's corner, a quarter into it, as
+// KWin 6 hands on 1/256ths and puts the client area's corner on a whole
+// device pixel, which at a fractional scale is no whole logical one.
 TEST_P(ScaleTest, PressOnTheBarSelectsTheDeviceRowUnderThePointer) {
   const DeviceScale& scale = GetParam();
   const Rect bar = scale.Device(Layout().HueImg());
   const Rect square = scale.Device(Layout().ColImg());
   for (const int logicalRow : {1, 50, 101}) {
-    Desktop().Click(OnBar(10, logicalRow), Button::Left);
     const int deviceRow = scale.Device(Layout().HueImg().top + logicalRow) - bar.top;
+    Plasma().Input().MoveToDevice(scale.Device(Client()).TopLeft() +
+                                  bar.At(scale.Device(10), deviceRow));
+    Desktop().Press(Button::Left);
+    Desktop().Release(Button::Left);
     EXPECT_TRUE(Shows({ExpectedPicture::HueBar(bar),
                        ExpectedPicture::ColourSquare(
                            square, huepick::testing::ModelHueRow(deviceRow, bar.height))}))

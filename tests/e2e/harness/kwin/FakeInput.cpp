@@ -19,13 +19,15 @@ FakeInput::FakeInput(const wayland::UnprivilegedUser& user,
 void FakeInput::MoveTo(Point layout) { MoveToFixed(256L * layout.x, 256L * layout.y); }
 
 void FakeInput::MoveToDevice(Point device) {
-  // A device pixel is denominator / numerator logical pixels wide; its centre,
-  // to the nearest 1/256th.
-  const auto centre = [this](int d) {
-    return ((2L * d + 1) * m_scale.denominator * 256 + m_scale.numerator) /
-           (2L * m_scale.numerator);
+  // A device pixel is denominator / numerator logical pixels wide; a quarter
+  // into it, to the nearest 1/256th. KWin 5.27 rounds that to the nearest
+  // whole logical pixel, which at 1 and 2 is the corner of the same device
+  // pixel where one starts there (a centre would round to the next at 1).
+  const auto quarter = [this](int d) {
+    return ((4L * d + 1) * m_scale.denominator * 256 + 2L * m_scale.numerator) /
+           (4L * m_scale.numerator);
   };
-  MoveToFixed(centre(device.x), centre(device.y));
+  MoveToFixed(quarter(device.x), quarter(device.y));
 }
 
 void FakeInput::MoveToFixed(long x, long y) {

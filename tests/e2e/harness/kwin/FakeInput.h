@@ -30,7 +30,7 @@ class FakeInput {
             const e2e::DeviceScale& scale, const std::string& logPath);
 
   void MoveTo(Point layout);
-  // To the centre of a device pixel of an output of `scale`.
+  // Into a device pixel of an output of `scale`, a quarter of it from its corner.
   void MoveToDevice(Point device);
   void Press(Button button);
   void Release(Button button);

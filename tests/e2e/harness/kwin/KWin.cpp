@@ -4,8 +4,11 @@
 
 #include "KWin.h"
 
+#include <cctype>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "Deadline.h"
 #include "DisplayUnavailable.h"
@@ -55,6 +58,37 @@ function huepickRect(r) {
 }
 )";
 
+// KWin 6 composites with OpenGL only on a GPU's render node (5.27 takes
+// Mesa's software OpenGL without one), and in software it offers no
+// ScreenShot2; so there it draws its output into a window of an X server of
+// the tests' own, which they read back.
+bool ComposesInSoftware(const e2e::Completed& version) {
+  std::error_code error;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (node.path().filename().string().starts_with("renderD")) {
+      return false;
+    }
+  }
+  // Its version is the line "kwin 6.3.6", among Qt's warnings.
+  std::istringstream lines(version.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("kwin ") && line.size() > 5 && std::isdigit(line[5]) != 0) {
+      return std::stoi(line.substr(5)) >= 6;
+    }
+  }
+  throw std::runtime_error("kwin_wayland --version said: " + version.output);
+}
+
+// KWin's stored configuration of its X11 windowed output, which it takes
+// over the scale given on its command line: the one output at `scale`.
+std::string OutputConfiguration(const std::string& scale) {
+  return R"([{"name": "outputs", "data": [{"connectorName": "X11-0", "scale": )" + scale +
+         R"(}]},
+ {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true,
+  "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}]
+)";
+}
+
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
   for (const char c : text) {
@@ -87,19 +121,28 @@ KWin::KWin(const UnprivilegedUser& user, const PrivateDirectory& directory,
   // may not take on; a copy carries none. KWin's own platform plugin loads
   // only into a program of that name.
   const std::string binary = directory.Install("/usr/bin/kwin_wayland", "kwin_wayland");
+  std::vector<std::string> argv = {binary, "--virtual"};
+  // The virtual output's size is in device pixels, the windowed one's in
+  // logical ones, which KWin multiplies by the scale.
+  Size output = scale.Device(layout);
+  if (ComposesInSoftware(e2e::RunToCompletion(
+          {m_user.Command(environment, {binary, "--version"}), {}, directory.File("version.log")},
+          kDefaultWait))) {
+    m_screen = std::make_unique<e2e::VirtualScreen>(artifactDir, scale.Device(layout));
+    directory.Write("config/kwinoutputconfig.json", OutputConfiguration(scale.text));
+    argv = {binary, "--x11-display", m_screen->DisplayName()};
+    output = layout;
+  }
+  argv.insert(argv.end(), {"--no-lockscreen", "--no-kactivities", "--socket", kSocket, "--width",
+                           std::to_string(output.width), "--height", std::to_string(output.height),
+                           "--scale", scale.text});
   std::map<std::string, std::string> kwinEnvironment = environment;
   kwinEnvironment.erase("WAYLAND_DISPLAY");
   kwinEnvironment["KWIN_SCREENSHOT_NO_PERMISSION_CHECKS"] = "1";
   kwinEnvironment["KWIN_WAYLAND_NO_PERMISSION_CHECKS"] = "1";
   kwinEnvironment["QT_LOGGING_RULES"] = "kwin_scripting.debug=true";
-  const Size device = scale.Device(layout);
-  m_kwin = std::make_unique<ChildProcess>(ChildProcess::Options{
-      m_user.Command(kwinEnvironment,
-                     {binary, "--virtual", "--no-lockscreen", "--no-kactivities", "--socket",
-                      kSocket, "--width", std::to_string(device.width), "--height",
-                      std::to_string(device.height), "--scale", scale.text}),
-      {},
-      artifactDir + "/kwin.log"});
+  m_kwin = std::make_unique<ChildProcess>(
+      ChildProcess::Options{m_user.Command(kwinEnvironment, argv), {}, artifactDir + "/kwin.log"});
   AwaitReady();
 }
 
@@ -110,13 +153,21 @@ void KWin::AwaitReady() {
                 "org.kde.kwin.Compositing", property})
         .output;
   };
-  deadline.Await(
+  const bool active = deadline.Await(
       [&] { return !IsRunning() || compositor("active").find("true") != std::string::npos; });
-  // Without a GPU's render node KWin 6 composites in software, and then loads
-  // neither ScreenShot2 nor its ColorPicker effect.
+  if (m_screen) {
+    // Its output is there from its first frame on.
+    if (!active || !IsRunning()) {
+      throw std::runtime_error("KWin " + ChildProcess::Describe(m_kwin->Poll()) +
+                               " without compositing on " + m_screen->DisplayName() + "; see " +
+                               m_artifactDir + "/kwin.log");
+    }
+    return;
+  }
+  // On its virtual back end KWin offers ScreenShot2 only where it composites with OpenGL.
   if (IsRunning() && compositor("compositingType").find("qpainter") != std::string::npos) {
     throw e2e::DisplayUnavailable(
-        "KWin composites in software here (no GPU render node), and so offers no ScreenShot2 "
+        "KWin composites in software on its virtual output here, and so offers no ScreenShot2 "
         "for the pictures");
   }
   const bool ready = deadline.Await([&] {

@@ -16,6 +16,7 @@
 #include "Geometry.h"
 #include "PrivateDirectory.h"
 #include "UnprivilegedUser.h"
+#include "VirtualScreen.h"
 
 namespace huepick::kwin {
 
@@ -25,10 +26,13 @@ using e2e::Size;
 using wayland::PrivateDirectory;
 using wayland::UnprivilegedUser;
 
-// KWin on its virtual back end with Breeze's frame, on a session bus of its
-// own, as Plasma runs it without the shell: real input through its fake input
-// protocol, pictures through its ScreenShot2 interface and the window
+// KWin with Breeze's frame, on a session bus of its own, as Plasma runs it
+// without the shell: real input through its fake input protocol, the window
 // manager's requests through its scripting, each allowed without asking.
+// Where it composites with OpenGL it runs on its virtual back end and offers
+// the pictures through its ScreenShot2 interface; where it composites in
+// software (KWin 6 without a GPU) it draws its output into a window of an
+// Xvfb of its own, at the screen's corner, device pixel for device pixel.
 class KWin {
  public:
   // A window as KWin manages it.
@@ -47,6 +51,8 @@ class KWin {
   [[nodiscard]] Size Layout() const { return m_layout; }
   [[nodiscard]] const e2e::DeviceScale& Scale() const { return m_scale; }
   [[nodiscard]] bool IsRunning() { return !m_kwin->Poll().has_value(); }
+  // The X server KWin draws its output into, if it draws it into one.
+  [[nodiscard]] const e2e::VirtualScreen* OutputScreen() const { return m_screen.get(); }
   [[nodiscard]] pid_t Pid() const { return m_kwin->Pid(); }
 
   // The managed window whose desktop file name is `appId`, if there is one.
@@ -77,6 +83,7 @@ class KWin {
   Size m_layout;
   std::string m_busAddress;
   std::unique_ptr<e2e::ChildProcess> m_bus;
+  std::unique_ptr<e2e::VirtualScreen> m_screen;
   std::unique_ptr<e2e::ChildProcess> m_kwin;
   std::vector<std::unique_ptr<e2e::ChildProcess>> m_watchers;
   int m_scripts = 0;

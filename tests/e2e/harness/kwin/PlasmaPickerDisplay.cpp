@@ -12,6 +12,7 @@
 #include "Command.h"
 #include "Deadline.h"
 #include "GrimCapture.h"
+#include "RootCapture.h"
 
 namespace huepick::kwin {
 namespace {
@@ -39,6 +40,9 @@ PlasmaPickerDisplay::PlasmaPickerDisplay(const std::string& artifactDir,
               m_directory.Install(HUEPICK_KWIN_INPUT_CLIENT, "input-client"), scale,
               artifactDir + "/input-client.log"),
       m_screenshot(m_directory.Install(HUEPICK_KWIN_SCREENSHOT, "screenshot")) {
+  if (const e2e::VirtualScreen* screen = m_kwin.OutputScreen()) {
+    m_outputScreen = std::make_unique<e2e::XConnection>(screen->DisplayName());
+  }
   StartProgram();
   // Off the window, so that nothing of it is hovered at the first capture.
   m_input.MoveTo({0, 0});
@@ -130,6 +134,9 @@ bool PlasmaPickerDisplay::AwaitIdle(std::chrono::milliseconds /*budget*/) {
 }
 
 ClientImage PlasmaPickerDisplay::Capture(Rect area) {
+  if (m_outputScreen) {
+    return e2e::CaptureRoot(m_outputScreen->Get(), m_kwin.Scale().Device(area));
+  }
   const wayland::ShotCommand screenshot = [this](Rect aligned, const std::string& path) {
     return std::vector<std::string>{m_screenshot,
                                     std::to_string(aligned.left),

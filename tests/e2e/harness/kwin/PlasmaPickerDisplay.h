@@ -11,6 +11,7 @@
 #include "FakeInput.h"
 #include "KWin.h"
 #include "PickerDisplay.h"
+#include "XConnection.h"
 
 namespace huepick::kwin {
 
@@ -18,10 +19,10 @@ using e2e::Button;
 using e2e::ClientImage;
 
 // The program on KWin: fake input for the pointer and the keys, KWin's
-// scripting for the window manager's requests, ScreenShot2 for what the
-// output shows, and the desktop's own shortcut (Alt+F4) to close. Each
-// pointer and key call returns once KWin has handled it. What the tests do
-// not ask of KWin yet (maximising, the clipboard) throws.
+// scripting for the window manager's requests, ScreenShot2 or the X window
+// KWin draws into for what the output shows, and the desktop's own shortcut
+// (Alt+F4) to close. Each pointer and key call returns once KWin has handled
+// it. What the tests do not ask of KWin yet (maximising, the clipboard) throws.
 class PlasmaPickerDisplay final : public e2e::PickerDisplay {
  public:
   // Room for the window at its stored size and its resizes, frame included.
@@ -70,7 +71,7 @@ class PlasmaPickerDisplay final : public e2e::PickerDisplay {
 
   bool AwaitIdle(std::chrono::milliseconds budget) override;
   [[nodiscard]] ClientImage CaptureClient() override { return Capture(ClientArea()); }
-  // ScreenShot2 leaves the pointer's image out.
+  // ScreenShot2 leaves the pointer's image out, and so does XGetImage.
   [[nodiscard]] std::optional<Rect> PointerImage() override { return std::nullopt; }
   [[nodiscard]] std::vector<Rect> Overlays() override { return {}; }
   [[nodiscard]] std::string ReadClipboard() override;
@@ -94,6 +95,8 @@ class PlasmaPickerDisplay final : public e2e::PickerDisplay {
   KWin m_kwin;
   FakeInput m_input;
   std::string m_screenshot;
+  // Where KWin draws its output into an X window, the tests' connection to that X server.
+  std::unique_ptr<e2e::XConnection> m_outputScreen;
   std::map<std::string, std::string> m_programEnvironment;
   std::unique_ptr<e2e::ChildProcess> m_program;
 };
