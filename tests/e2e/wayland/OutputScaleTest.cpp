@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <string>
+#include <utility>
 
 #include <QLibraryInfo>
 #include <QVersionNumber>
@@ -10,6 +11,7 @@
 #include "Deadline.h"
 #include "DeviceScale.h"
 #include "ExactModel.h"
+#include "QtOwnOutput.h"
 #include "WaylandPickerTest.h"
 
 namespace huepick::wayland {
@@ -43,13 +45,7 @@ class OutputScaleTest : public WaylandPickerTest,
   // preferred one arrived; it notices, says so, and paints again at the new
   // one, which the pictures are checked at. That line is Qt's own.
   [[nodiscard]] std::string Unexpected(std::string output) const override {
-    const std::string stale =
-        "The cached device pixel ratio value was stale on window update.  Please file a QTBUG "
-        "which explains how to reproduce.\n";
-    for (auto at = output.find(stale); at != std::string::npos; at = output.find(stale)) {
-      output.erase(at, stale.size());
-    }
-    return output;
+    return e2e::WithoutLine(std::move(output), e2e::kStaleRatioLine);
   }
   // The stored client size, each side down to the next one whose device
   // size is whole: a multiple of the scale's denominator.
