@@ -17,7 +17,9 @@ for dir in "$@"; do
 import collections, json, re, sys
 
 directory = sys.argv[1]
-tests = json.load(sys.stdin)["tests"]
+# A folder that built only some targets (make test-cpus) lists each test program it did not
+# build by one placeholder, which names no test.
+tests = [test for test in json.load(sys.stdin)["tests"] if not test["name"].endswith("_NOT_BUILT")]
 names = [test["name"] for test in tests]
 problems = []
 if not names:

@@ -41,8 +41,10 @@ program_alive() {
 
 dpkg-deb --extract "${debs[0]}" "$root" || fail "dpkg-deb cannot unpack ${debs[0]}"
 
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 2880x1800x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Xvfb picks a free display itself and writes its number once it accepts connections. Without
+# -noreset it starts over whenever its last client leaves, as each poll below does, and a client
+# connecting just then (openbox starting) is refused.
+Xvfb -displayfd 3 -screen 0 2880x1800x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 until [ -s "$scratch/display" ]; do
   kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"

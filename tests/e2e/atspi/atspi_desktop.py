@@ -141,10 +141,11 @@ class Desktop:
     def _start_x_server(self):
         read_end, write_end = os.pipe()
         # The window opens at its stored frame position (2217, 278), 337 x 327 inside; a
-        # black root shows nothing white before the window does.
+        # black root shows nothing white before the window does. -noreset keeps the server from
+        # starting over, refusing whoever connects then, each time its last client leaves.
         self.start(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "2600x700x24", "-br",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             "xvfb.log",
             pass_fds=(write_end,),
         )

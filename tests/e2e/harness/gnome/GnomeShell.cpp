@@ -208,10 +208,13 @@ std::unique_ptr<ChildProcess> GnomeShell::StartBus(const std::string& name) {
 
 void GnomeShell::AwaitStarted() {
   const std::string log = m_artifactDir + "/gnome-shell.log";
-  // The screenshot service is the shell's script, up once the shell is.
-  if (!AwaitBusName("org.gnome.Shell.Screenshot") || !IsRunning()) {
-    throw std::runtime_error("gnome-shell " + ChildProcess::Describe(m_shell->Poll()) +
-                             " without its screenshot service; see " + log);
+  // The screenshot service is the shell's script, up once the shell is; the
+  // remote desktop is mutter's, whose name can come later on a loaded machine.
+  for (const auto* service : {"org.gnome.Shell.Screenshot", "org.gnome.Mutter.RemoteDesktop"}) {
+    if (!AwaitBusName(service) || !IsRunning()) {
+      throw std::runtime_error("gnome-shell " + ChildProcess::Describe(m_shell->Poll()) +
+                               " without " + service + "; see " + log);
+    }
   }
   StartClient();
   // Scripts run once the extension is on, after the start-up, which ends in the Overview.

@@ -17,6 +17,7 @@
 
 #include "ChildProcess.h"
 #include "Deadline.h"
+#include "SanitizerSettings.h"
 
 namespace huepick::wayland {
 namespace {
@@ -109,7 +110,7 @@ std::vector<std::string> UnprivilegedUser::Command(
   for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name); value != nullptr) {
       command.push_back(name);
-      command.back().append("=").append(value);
+      command.back().append("=").append(m_switch ? WithSuppressionsReadableByAll(value) : value);
     }
   }
   for (const auto& [name, value] : environment) {
