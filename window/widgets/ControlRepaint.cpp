@@ -4,6 +4,7 @@
 
 #include "window/widgets/ControlRepaint.h"
 
+#include <QRect>
 #include <QRegion>
 #include <QWidget>
 
@@ -13,29 +14,31 @@ namespace huepick {
 
 namespace {
 
-// The logical pixel around the control in its parent, where the shift asks
-// for it; painting it there puts the device pixels next to it on the screen
-// too.
-QRegion Surround(const QWidget& control) {
+// What of the logical pixel around `area` of the control lies outside it, in
+// its parent's coordinates, where the shift asks for it; painting it there
+// puts the device pixels next to it on the screen too.
+QRegion Surround(const QWidget& control, const QRect& area) {
   if (control.parentWidget() == nullptr || DrawnFrameShiftOf(control).isNull()) {
     return {};
   }
-  const QRect area = control.geometry();
-  return QRegion(area.adjusted(-1, -1, 1, 1)) - QRegion(area);
+  return QRegion(area.adjusted(-1, -1, 1, 1).translated(control.pos())) -
+         QRegion(control.geometry());
 }
 
 }  // namespace
 
-void UpdateControl(QWidget& control) {
-  control.update();
-  if (const QRegion around = Surround(control); !around.isEmpty()) {
+void UpdateControl(QWidget& control) { UpdateControl(control, control.rect()); }
+
+void UpdateControl(QWidget& control, const QRect& area) {
+  control.update(area);
+  if (const QRegion around = Surround(control, area); !around.isEmpty()) {
     control.parentWidget()->update(around);
   }
 }
 
 void RepaintControl(QWidget& control) {
   control.repaint();
-  if (const QRegion around = Surround(control); !around.isEmpty()) {
+  if (const QRegion around = Surround(control, control.rect()); !around.isEmpty()) {
     control.parentWidget()->repaint(around);
   }
 }
