@@ -149,11 +149,12 @@ bench: deps-bench
 	build-bench/bin/huepick-bench $(BENCH_ARGS)
 
 # From a hue move to the screen on Xvfb + openbox and on sway at 3840 x 2160, at the
-# start-up size and maximised, beside the painter alone (shipped build). Not in CI.
+# start-up size and maximised, and maximised on GNOME and Plasma at 3840 x 2160, beside the
+# painter alone (shipped build). Not in CI.
 BENCH_DISPLAY_ARGS ?=
 bench-display: deps-bench
 	scripts/install-deps.sh deps/test-build-e2e.txt deps/test-e2e.txt deps/test-build-wayland.txt \
-	  deps/test-wayland.txt
+	  deps/test-wayland.txt deps/test-gnome.txt deps/test-kde.txt
 	$(call CONFIGURE,bench)
 	cmake --build build-bench -j $(JOBS) --target huepick-bench-display huepick
 	build-bench/bin/huepick-bench-display $(BENCH_DISPLAY_ARGS)

@@ -115,11 +115,10 @@ void EstimatedDropColumns(const ChannelLevels& levels, int width, std::uint32_t*
   const hn::RebindToUnsigned<decltype(d)> du;
   const hn::Rebind<std::uint32_t, decltype(d)> d32;
   const auto lanes = static_cast<int>(hn::Lanes(d));
-  HWY_ALIGN std::int64_t first[hn::MaxLanes(EstimateTag())];
-  for (int k = 0; k < lanes; ++k) {
-    first[k] = levels.estimate + k * levels.step;
-  }
-  auto estimates = hn::Load(d, first);
+  // Made in registers: a vector loaded from lanes just stored one by one
+  // waits until the stores are written, behind the last row's streamed ones.
+  auto estimates =
+      hn::Add(hn::Set(d, levels.estimate), hn::Mul(hn::Iota(d, 0), hn::Set(d, levels.step)));
   const auto stride = hn::Set(d, levels.step * lanes);
   const auto fractionMask = hn::Set(d, std::int64_t{0xFFFFFFFF});
   const auto belowMargin = hn::Set(d, std::int64_t{kSafeMargin} - 1);

@@ -4,8 +4,9 @@
 
 // make bench-display: how long a hue move takes from the pointer to the
 // screen, and what it costs the program and the display server, on X11 and on
-// Wayland (sway), at the size the window starts with and filling a 4K screen
-// (on X11 an 8K one too), beside the painter alone. It reports figures and
+// Wayland (sway, GNOME, Plasma), at the size the window starts with and
+// filling a 4K screen (on X11 an 8K one too; on GNOME and Plasma the large
+// size alone), beside the painter alone. It reports figures and
 // their ratios; it judges nothing. Arguments after Google Benchmark's own pick the scenarios whose
 // names hold one of them ("X11", "sway", "maximised", ...); none runs all.
 
@@ -25,6 +26,12 @@
 #include "PickerSession.h"
 #ifdef HUEPICK_BENCH_WAYLAND
 #include "wayland/SwayDrag.h"
+#endif
+#ifdef HUEPICK_BENCH_GNOME
+#include "wayland/GnomeDrag.h"
+#endif
+#ifdef HUEPICK_BENCH_PLASMA
+#include "wayland/PlasmaDrag.h"
 #endif
 
 namespace huepick::bench {
@@ -99,6 +106,16 @@ std::vector<Scenario> Scenarios() {
                          return DragOnSway(artifacts, true, kLargeMoves);
                        }});
 #endif
+#ifdef HUEPICK_BENCH_GNOME
+  scenarios.push_back({"GNOME maximised", [](const std::string& artifacts) {
+                         return DragOnGnome(artifacts, kLargeMoves);
+                       }});
+#endif
+#ifdef HUEPICK_BENCH_PLASMA
+  scenarios.push_back({"Plasma maximised", [](const std::string& artifacts) {
+                         return DragOnPlasma(artifacts, kLargeMoves);
+                       }});
+#endif
   return scenarios;
 }
 
@@ -156,9 +173,12 @@ void Report(const std::vector<Result>& results) {
            [](R r) { return Figure("%.2f ms", Median(r.drag.latenciesMs)); });
   PrintRow("event to screen, p90", results,
            [&](R r) { return Figure("%.2f ms", Quantile(r.drag.latenciesMs, 0.9)); });
-  PrintRow("event to commit, median", results, [](R r) {
-    return r.drag.commitMs.empty() ? std::string("-") : Figure("%.2f ms", Median(r.drag.commitMs));
-  });
+  const auto commit = [](R r, double fraction) {
+    return r.drag.commitMs.empty() ? std::string("-")
+                                   : Figure("%.2f ms", Quantile(r.drag.commitMs, fraction));
+  };
+  PrintRow("event to commit, median", results, [&](R r) { return commit(r, 0.5); });
+  PrintRow("event to commit, p90", results, [&](R r) { return commit(r, 0.9); });
   PrintRow("program CPU per move", results,
            [&](R r) { return Figure("%.2f ms", perMove(r, r.drag.programCpu)); });
   PrintRow("server CPU per move", results,

@@ -66,8 +66,8 @@ std::string FrameLog::NextLine(const e2e::Deadline& deadline) {
   }
 }
 
-FrameLog::Frame FrameLog::AwaitPresented(std::int64_t afterNs, std::int64_t area,
-                                         const e2e::Deadline& deadline) {
+FrameLog::Frame FrameLog::AwaitShown(std::int64_t afterNs, std::int64_t area, Shown shown,
+                                     const e2e::Deadline& deadline) {
   unsigned long long wanted = 0;
   Frame frame;
   for (;;) {
@@ -81,10 +81,11 @@ FrameLog::Frame FrameLog::AwaitPresented(std::int64_t afterNs, std::int64_t area
         wanted = seq;
         frame.commitNs = time;
       }
-    } else if (std::sscanf(line.c_str(), "presented %llu %lld", &seq, &time) == 2 ||
-               std::sscanf(line.c_str(), "done %llu %lld", &seq, &time) == 2) {
+    } else if (std::sscanf(line.c_str(),
+                           shown == Shown::kPresented ? "presented %llu %lld" : "done %llu %lld",
+                           &seq, &time) == 2) {
       if (wanted != 0 && seq >= wanted) {
-        frame.presentedNs = time;
+        frame.shownNs = time;
         return frame;
       }
     } else if (std::sscanf(line.c_str(), "clock %u", &clock) == 1) {
@@ -92,7 +93,7 @@ FrameLog::Frame FrameLog::AwaitPresented(std::int64_t afterNs, std::int64_t area
         throw std::runtime_error("the compositor presents by clock " + std::to_string(clock) +
                                  ", not CLOCK_MONOTONIC");
       }
-    } else if (line == "nopresentation") {
+    } else if (line == "nopresentation" && shown == Shown::kPresented) {
       throw std::runtime_error("the compositor offers no wp_presentation");
     }
   }

@@ -16,16 +16,19 @@ namespace huepick::bench {
 // reporter loaded into the program (FrameReporter.cpp) writes them to a FIFO.
 class FrameLog {
  public:
-  // A commit and the presentation that first showed it; ns of CLOCK_MONOTONIC.
-  // sway 1.7 on its headless backend (wlroots 0.15) reports frames discarded
-  // but never presented, most likely as its backend tells of the
-  // presentation before the output counts the commit it belongs to. There
-  // the time is when the commit's frame callback comes, which sway sends once
-  // it has committed the output with the frame.
+  // A commit and when it was first on the screen; ns of CLOCK_MONOTONIC.
   struct Frame {
     std::int64_t commitNs = 0;
-    std::int64_t presentedNs = 0;
+    std::int64_t shownNs = 0;
   };
+
+  // What tells that a commit is on the screen: the compositor's presentation
+  // feedback, or the frame callback. sway 1.7 on its headless backend
+  // (wlroots 0.15) reports frames discarded but never presented, most likely
+  // as its backend tells of the presentation before the output counts the
+  // commit it belongs to; it sends the frame callback once it has committed
+  // the output with the frame.
+  enum class Shown { kPresented, kFrameCallback };
 
   // Makes the FIFO at `path`, which anyone may write, and opens it.
   explicit FrameLog(std::string path);
@@ -37,9 +40,10 @@ class FrameLog {
 
   // The first commit after `afterNs` that damaged at least `area` pixels, and
   // the first presentation (or frame callback) of it or of a later commit (a
-  // commit the next one replaces before it is shown is discarded). Throws if none comes in time
-  // or the compositor cannot tell.
-  Frame AwaitPresented(std::int64_t afterNs, std::int64_t area, const e2e::Deadline& deadline);
+  // commit the next one replaces before it is shown is discarded). Throws if
+  // none comes in time or the compositor cannot tell.
+  Frame AwaitShown(std::int64_t afterNs, std::int64_t area, Shown shown,
+                   const e2e::Deadline& deadline);
 
  private:
   std::string NextLine(const e2e::Deadline& deadline);

@@ -78,7 +78,7 @@ class Reporter {
 
   // Before the commit goes out, so the feedback belongs to it.
   void Committing(wl_proxy* surface) {
-    wp_presentation* presentation = Presentation();
+    wl_event_queue* queue = Queue();
     std::int64_t area = 0;
     std::uint64_t seq = 0;
     {
@@ -87,12 +87,15 @@ class Reporter {
       m_damage[surface] = 0;
       seq = ++m_commits;
     }
-    if (presentation != nullptr) {
+    if (queue != nullptr) {
       // Both asked for on our queue.
       auto* wrapper = static_cast<wl_surface*>(wl_proxy_create_wrapper(surface));
-      wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), m_queue);
-      struct wp_presentation_feedback* feedback = wp_presentation_feedback(presentation, wrapper);
-      wp_presentation_feedback_add_listener(feedback, &kFeedbackListener, new std::uint64_t(seq));
+      wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+      if (m_presentation != nullptr) {
+        struct wp_presentation_feedback* feedback =
+            wp_presentation_feedback(m_presentation, wrapper);
+        wp_presentation_feedback_add_listener(feedback, &kFeedbackListener, new std::uint64_t(seq));
+      }
       wl_callback_add_listener(wl_surface_frame(wrapper), &kFrameListener, new std::uint64_t(seq));
       wl_proxy_wrapper_destroy(wrapper);
     }
@@ -119,12 +122,13 @@ class Reporter {
     }
   }
 
-  // Bound on first use on a queue of our own, dispatched by a thread of our
-  // own, so the program's queues never see its events.
-  wp_presentation* Presentation() {
+  // A queue of our own, made on first use and dispatched by a thread of our
+  // own, so the program's queues never see its events; wp_presentation is
+  // bound on it where the compositor offers it.
+  wl_event_queue* Queue() {
     const std::lock_guard lock(m_binding);
     if (m_display == nullptr || m_queue != nullptr) {
-      return m_presentation;
+      return m_queue;
     }
     m_queue = wl_display_create_queue(m_display);
     auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(m_display));
@@ -136,11 +140,11 @@ class Reporter {
     if (m_presentation != nullptr) {
       wp_presentation_add_listener(m_presentation, &kPresentationListener, this);
       wl_display_roundtrip_queue(m_display, m_queue);
-      std::thread([this] { Dispatch(); }).detach();
     } else {
       Write("nopresentation\n");
     }
-    return m_presentation;
+    std::thread([this] { Dispatch(); }).detach();
+    return m_queue;
   }
 
   void Dispatch() {

@@ -100,6 +100,7 @@ class GnomePickerDisplay final : public e2e::PickerDisplay {
   }
   [[nodiscard]] std::string ProgramOutput() override;
   [[nodiscard]] long ResidentKiB() override { return m_program->ResidentKiB(); }
+  [[nodiscard]] pid_t ProgramPid() const { return m_program->Pid(); }
   [[nodiscard]] std::string Describe() override;
 
  private:

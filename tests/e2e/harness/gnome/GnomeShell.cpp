@@ -283,11 +283,14 @@ void GnomeShell::ApplyScale() {
     throw std::runtime_error("mutter took no scale " + std::string(m_scale.text) + ": " +
                              applied.output);
   }
+  // The script's answer once the scale holds, a JSON string; built by appending, as
+  // g++ 12 at -O3 warns of an overlapping copy in a string put before a temporary.
+  std::string held = "\"";
+  held.append(m_scale.text).append(" ").append(std::to_string(m_layout.width)).append("\"");
   std::string scale;
   if (!Deadline(kDefaultWait).Await([&] {
         scale = Evaluate("global.display.get_monitor_scale(0) + ' ' + global.stage.width");
-        return scale ==
-               "\"" + std::string(m_scale.text) + " " + std::to_string(m_layout.width) + "\"";
+        return scale == held;
       })) {
     throw std::runtime_error("the monitor's scale and width stayed " + scale);
   }

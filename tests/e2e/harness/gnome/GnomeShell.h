@@ -61,6 +61,7 @@ class GnomeShell {
   [[nodiscard]] Size Layout() const { return m_layout; }
   [[nodiscard]] const e2e::DeviceScale& Scale() const { return m_scale; }
   [[nodiscard]] bool IsRunning() { return !m_shell->Poll().has_value(); }
+  [[nodiscard]] pid_t Pid() const { return m_shell->Pid(); }
 
   // Input, as a person's hands give it: the pointer to a point of the
   // monitor in device pixels, buttons by Linux event code, keys by X keysym.

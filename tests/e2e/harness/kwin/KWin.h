@@ -47,6 +47,7 @@ class KWin {
   [[nodiscard]] Size Layout() const { return m_layout; }
   [[nodiscard]] const e2e::DeviceScale& Scale() const { return m_scale; }
   [[nodiscard]] bool IsRunning() { return !m_kwin->Poll().has_value(); }
+  [[nodiscard]] pid_t Pid() const { return m_kwin->Pid(); }
 
   // The managed window whose desktop file name is `appId`, if there is one.
   [[nodiscard]] std::optional<Window> FindWindow(const std::string& appId);

@@ -46,12 +46,17 @@ PlasmaPickerDisplay::PlasmaPickerDisplay(const std::string& artifactDir,
 
 PlasmaPickerDisplay::~PlasmaPickerDisplay() = default;
 
-void PlasmaPickerDisplay::StartProgram() {
+void PlasmaPickerDisplay::StartProgram(const std::string& logName) {
+  m_program.reset();
+  Deadline(kDefaultWait).Await([&] { return !m_kwin.FindWindow(HUEPICK_APP_ID); });
   std::map<std::string, std::string> environment = m_kwin.ClientEnvironment();
+  for (const auto& [name, value] : m_programEnvironment) {
+    environment[name] = value;
+  }
   environment["QT_QPA_PLATFORM"] = "wayland";
   const std::string executable = m_directory.Install(HUEPICK_EXECUTABLE, "huepick");
   m_program = std::make_unique<ChildProcess>(ChildProcess::Options{
-      m_user.Command(environment, {executable}), {}, m_artifactDir + "/huepick.log"});
+      m_user.Command(environment, {executable}), {}, m_artifactDir + "/" + logName});
   std::optional<KWin::Window> window;
   Deadline(kDefaultWait).Await([&] {
     window = m_kwin.FindWindow(HUEPICK_APP_ID);
@@ -65,6 +70,13 @@ void PlasmaPickerDisplay::StartProgram() {
   if (!m_kwin.PlaceAt(*window, kCorner) ||
       !Deadline(kDefaultWait).Await([&] { return Window().frame.TopLeft() == kCorner; })) {
     throw std::runtime_error("KWin did not move the window of " + std::string(HUEPICK_APP_ID));
+  }
+}
+
+void PlasmaPickerDisplay::AddProgramEnvironment(
+    const std::map<std::string, std::string>& environment) {
+  for (const auto& [name, value] : environment) {
+    m_programEnvironment[name] = value;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,12 @@ class PlasmaPickerDisplay final : public e2e::PickerDisplay {
   KWin& Compositor() { return m_kwin; }
   FakeInput& Input() { return m_input; }
   [[nodiscard]] KWin::Window Window();
+  [[nodiscard]] const wayland::PrivateDirectory& Directory() const { return m_directory; }
+  // Starts the program, after the last one has gone, its output going to
+  // `logName` in the artefacts, and waits until KWin manages its window.
+  void StartProgram(const std::string& logName = "huepick.log");
+  // Added to the program's environment from its next start on.
+  void AddProgramEnvironment(const std::map<std::string, std::string>& environment);
 
   [[nodiscard]] std::string Name() const override { return "Plasma"; }
   [[nodiscard]] const std::string& ArtifactDir() const override { return m_artifactDir; }
@@ -74,20 +81,20 @@ class PlasmaPickerDisplay final : public e2e::PickerDisplay {
   }
   [[nodiscard]] std::string ProgramOutput() override;
   [[nodiscard]] long ResidentKiB() override { return m_program->ResidentKiB(); }
+  [[nodiscard]] pid_t ProgramPid() const { return m_program->Pid(); }
   [[nodiscard]] std::string Describe() override;
 
   // What the output shows of a logical rectangle, in device pixels.
   [[nodiscard]] ClientImage Capture(Rect area);
 
  private:
-  void StartProgram();
-
   std::string m_artifactDir;
   wayland::UnprivilegedUser m_user;
   wayland::PrivateDirectory m_directory;
   KWin m_kwin;
   FakeInput m_input;
   std::string m_screenshot;
+  std::map<std::string, std::string> m_programEnvironment;
   std::unique_ptr<e2e::ChildProcess> m_program;
 };
 
