@@ -7,6 +7,7 @@
 #include "core/TickCount.h"
 #include "ui_MainWindow.h"
 #include "window/geometry/DeviceGeometry.h"
+#include "window/widgets/ControlRepaint.h"
 #ifdef HUEPICK_X11
 #include "window/x11/SharedPicturePresenter.h"
 #endif
@@ -48,7 +49,7 @@ void WindowPlatform::RepaintColImg() {
     return;
   }
 #endif
-  m_form.ColImg->repaint();
+  RepaintControl(*m_form.ColImg);
 }
 
 void WindowPlatform::ShareColImg() {

@@ -12,6 +12,7 @@
 
 #include "window/colours/QtColour.h"
 #include "window/geometry/DeviceGeometry.h"
+#include "window/widgets/ControlRepaint.h"
 #include "window/widgets/OpaqueCopy.h"
 
 namespace huepick {
@@ -48,7 +49,7 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Drawing through the pen marks the picture changed; rows written directly
   // are shown by an explicit repaint.
-  m_picture.SetOnChange([this] { update(); });
+  m_picture.SetOnChange([this] { UpdateControl(*this); });
 }
 
 const QImage& PictureView::View() {

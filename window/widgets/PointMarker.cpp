@@ -10,6 +10,7 @@
 
 #include "window/colours/QtColour.h"
 #include "window/geometry/DeviceGeometry.h"
+#include "window/widgets/ControlRepaint.h"
 
 namespace huepick {
 
@@ -86,7 +87,7 @@ void PointMarker::RepaintAround(QPoint devicePixel) {
   const QPointF origin = QPointF(DeviceRect(m_square).topLeft()) / ratio -
                          QPointF(m_square.mapTo(m_square.window(), QPoint(0, 0)));
   const QRectF logical(QPointF(bounds.topLeft()) / ratio + origin, QSizeF(bounds.size()) / ratio);
-  m_square.update(logical.toAlignedRect().adjusted(-1, -1, 1, 1));
+  UpdateControl(m_square, logical.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 }  // namespace huepick

@@ -15,11 +15,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ColourTexts.h"
 #include "ExactModel.h"
 #include "GnomePickerTest.h"
+#include "QtOwnOutput.h"
 
 namespace huepick::gnome {
 namespace {
@@ -162,12 +164,9 @@ class OrcaTest : public GnomePickerTest {
   // Orca 48 asks for window:destroy events, which Qt 6.8's AT-SPI bridge does
   // not know and says so each time it is asked; that line is Qt's own.
   [[nodiscard]] std::string Unexpected(std::string output) const override {
-    const std::string unknown =
-        "qt.accessibility.atspi: Subscription string not handled: \"Window:Destroy:\"\n";
-    for (auto at = output.find(unknown); at != std::string::npos; at = output.find(unknown, at)) {
-      output.erase(at, unknown.size());
-    }
-    return output;
+    return e2e::WithoutLine(
+        std::move(output),
+        "qt.accessibility.atspi: Subscription string not handled: \"Window:Destroy:\"\n");
   }
 
   // A shell script of the session's own in its bin folder, found before the system's.

@@ -32,10 +32,13 @@ constexpr Rect kQtFrame{1, 39, 2, 40};
 #else
 constexpr Rect kQtFrame{3, 30, 6, 33};
 #endif
-// Where the window goes once it shows, away from the top bar: the client
-// area's corner on a whole device pixel at the fractional scales 1.25, 1.5
-// and 1.75 as well.
-constexpr Point kCorner{104 - kQtFrame.left, 144 - kQtFrame.top};
+// Where the window's surface (its frame's shadows included) goes once it
+// shows, away from the top bar: a multiple of 4 logical pixels, so on a whole
+// device pixel at the fractional scales 1.25, 1.5 and 1.75 as well. Elsewhere
+// the shell shows a surface at the device pixel rounded but hands the pointer
+// on from where the surface lies, and a press in one half of a device pixel
+// would take its neighbour.
+constexpr Point kSurfaceCorner{92, 92};
 
 }  // namespace
 
@@ -71,22 +74,24 @@ void GnomePickerDisplay::StartProgram(const std::string& logName) {
   std::optional<GnomeShell::Window> window;
   Deadline(kDefaultWait).Await([&] {
     window = m_shell->FindWindow(HUEPICK_APP_ID);
-    return (window && window->frame.width > 0) || m_program->Poll().has_value();
+    return (window && window->shown) || m_program->Poll().has_value();
   });
-  if (!window) {
-    throw std::runtime_error(std::string("the shell manages no window of ") + HUEPICK_APP_ID +
+  if (!window || !window->shown) {
+    throw std::runtime_error(std::string("the shell shows no window of ") + HUEPICK_APP_ID +
                              "; the program " + ChildProcess::Describe(m_program->Poll()) +
                              ", see " + m_program->LogPath());
   }
-  // The shell places a window once it first shows, which may undo a move
-  // asked for before; the move goes again until it holds.
-  const std::string move =
-      "w.move_frame(true, " + std::to_string(kCorner.x) + ", " + std::to_string(kCorner.y) + ")";
+  // The shell places a window as it first shows it, which undoes a move
+  // asked for before; the move goes once it shows, again until it holds.
   if (!Deadline(kDefaultWait).Await([&] {
-        if (Window().frame.TopLeft() == kCorner) {
+        const GnomeShell::Window now = Window();
+        if (now.buffer.TopLeft() == kSurfaceCorner) {
           return true;
         }
-        Request("move", move);
+        Request("move",
+                "w.move_frame(true, " +
+                    std::to_string(kSurfaceCorner.x + now.frame.left - now.buffer.left) + ", " +
+                    std::to_string(kSurfaceCorner.y + now.frame.top - now.buffer.top) + ")");
         return false;
       })) {
     throw std::runtime_error("the shell did not move the window");
@@ -131,6 +136,41 @@ Rect GnomePickerDisplay::ClientArea() {
   const Rect frame = Window().frame;
   return {frame.left + kQtFrame.left, frame.top + kQtFrame.top, frame.width - kQtFrame.width,
           frame.height - kQtFrame.height};
+}
+
+Rect GnomePickerDisplay::DeviceClientArea() {
+  // Qt draws the client area into the surface at its offset times the scale,
+  // rounded: at 1.5 an offset of 11 puts it at device pixel 17 of the surface.
+  const GnomeShell::Window window = Window();
+  const e2e::DeviceScale& scale = m_shell->Scale();
+  const Point offset{window.frame.left + kQtFrame.left - window.buffer.left,
+                     window.frame.top + kQtFrame.top - window.buffer.top};
+  return {scale.Device(window.buffer.left) + scale.Device(offset.x),
+          scale.Device(window.buffer.top) + scale.Device(offset.y),
+          scale.Device(window.frame.width - kQtFrame.width),
+          scale.Device(window.frame.height - kQtFrame.height)};
+}
+
+ClientImage GnomePickerDisplay::CaptureDevice(Rect device) {
+  // The shell's screenshots take logical rectangles: one whose edges lie on
+  // whole device pixels around the area, and the area cut out of it.
+  const e2e::DeviceScale& scale = m_shell->Scale();
+  const auto down = [&](int edge) { return edge / scale.numerator * scale.denominator; };
+  const auto up = [&](int edge) { return down(edge + scale.numerator - 1); };
+  const Rect logical{down(device.left), down(device.top),
+                     up(device.left + device.width) - down(device.left),
+                     up(device.top + device.height) - down(device.top)};
+  const ClientImage shot = Capture(logical);
+  const Point origin{device.left - scale.Device(logical.left),
+                     device.top - scale.Device(logical.top)};
+  ClientImage image{device.Extent(), {}};
+  image.pixels.reserve(static_cast<std::size_t>(device.width) * device.height);
+  for (int y = 0; y < device.height; ++y) {
+    for (int x = 0; x < device.width; ++x) {
+      image.pixels.push_back(shot.At(origin + Point{x, y}));
+    }
+  }
+  return image;
 }
 
 ClientImage GnomePickerDisplay::Capture(Rect area) {

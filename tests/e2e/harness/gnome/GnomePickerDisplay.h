@@ -58,6 +58,10 @@ class GnomePickerDisplay final : public e2e::PickerDisplay {
   [[nodiscard]] GnomeShell::Window Window();
   // What the monitor shows of a logical rectangle, in device pixels.
   [[nodiscard]] ClientImage Capture(Rect area);
+  // What the monitor shows of a rectangle of device pixels.
+  [[nodiscard]] ClientImage CaptureDevice(Rect device);
+  // The client area in the monitor's device pixels, where it shows.
+  [[nodiscard]] Rect DeviceClientArea();
 
   [[nodiscard]] std::string Name() const override { return "Gnome"; }
   [[nodiscard]] const std::string& ArtifactDir() const override { return m_artifactDir; }
@@ -84,7 +88,7 @@ class GnomePickerDisplay final : public e2e::PickerDisplay {
   void RequestClose() override;
 
   bool AwaitIdle(std::chrono::milliseconds budget) override;
-  [[nodiscard]] ClientImage CaptureClient() override { return Capture(ClientArea()); }
+  [[nodiscard]] ClientImage CaptureClient() override { return CaptureDevice(DeviceClientArea()); }
   // The shell's screenshots of an area leave the pointer out.
   [[nodiscard]] std::optional<Rect> PointerImage() override { return std::nullopt; }
   [[nodiscard]] std::vector<Rect> Overlays() override { return {}; }

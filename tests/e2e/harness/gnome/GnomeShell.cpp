@@ -351,9 +351,10 @@ std::string GnomeShell::Evaluate(const std::string& script) {
 std::optional<GnomeShell::Window> GnomeShell::FindWindow(const std::string& appId) {
   const QJsonDocument found = QJsonDocument::fromJson(QByteArray::fromStdString(Evaluate(
       OnWindow(appId,
-               "const f = w.get_frame_rect(); return {title: w.get_title(), x: f.x, y: f.y, "
-               "width: f.width, height: f.height, focused: w.has_focus(), maximised: "
-               "w.get_maximized() === 3, minimised: w.minimized};"))));
+               "const f = w.get_frame_rect(); const b = w.get_buffer_rect(); return {title: "
+               "w.get_title(), x: f.x, y: f.y, width: f.width, height: f.height, bx: b.x, by: b.y, "
+               "bwidth: b.width, bheight: b.height, focused: w.has_focus(), maximised: "
+               "w.get_maximized() === 3, minimised: w.minimized, shown: !w.is_hidden()};"))));
   if (!found.isObject()) {
     return std::nullopt;
   }
@@ -361,9 +362,12 @@ std::optional<GnomeShell::Window> GnomeShell::FindWindow(const std::string& appI
   return Window{
       window["title"].toString().toStdString(),
       {window["x"].toInt(), window["y"].toInt(), window["width"].toInt(), window["height"].toInt()},
+      {window["bx"].toInt(), window["by"].toInt(), window["bwidth"].toInt(),
+       window["bheight"].toInt()},
       window["focused"].toBool(),
       window["maximised"].toBool(),
-      window["minimised"].toBool()};
+      window["minimised"].toBool(),
+      window["shown"].toBool()};
 }
 
 bool GnomeShell::CommandWindow(const std::string& appId, const std::string& action) {

@@ -39,10 +39,13 @@ class GnomeShell {
   // A top-level window as the shell manages it.
   struct Window {
     std::string title;
-    Rect frame;  // the window's geometry, its client-side frame included
+    Rect frame;   // the window's geometry, its client-side frame included
+    Rect buffer;  // the surface, the frame's shadows included
     bool focused = false;
     bool maximised = false;
     bool minimised = false;
+    // Shown once the shell has placed it, as it does when its first buffer comes.
+    bool shown = false;
   };
 
   // A monitor of `layout` logical pixels, `scale` device pixels to a logical one.
