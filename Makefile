@@ -28,17 +28,21 @@ run: deps-run
 	cmake --build build-release -j $(JOBS)
 	build-release/bin/huepick
 
+# TEST_EXCLUDE: a regular expression of tests left out (ctest -E), as CI leaves some
+# suites out on one release (docs/testing.md, "Times").
+TEST_EXCLUDE ?=
 test: deps-test
 	$(call CONFIGURE,dev)
 	cmake --build build -j $(JOBS)
-	ctest --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS) $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
 	$(MAKE) fuzz
 
 # `make test` on Debian 13 (Qt 6.8), from a clean clone of HEAD, in a root made from
 # Debian's packages and kept in /var/cache/huepick/debian13 (root, mmdebstrap).
 .PHONY: test-debian13
 test-debian13:
-	JOBS=$(JOBS) WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) scripts/test-debian13.sh
+	JOBS=$(JOBS) WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) TEST_EXCLUDE='$(TEST_EXCLUDE)' \
+	  scripts/test-debian13.sh
 
 # Hours of random real input on one program on a virtual X server, checked
 # against a model of the window at every step (SOAK_SECONDS, SOAK_SEED); it

@@ -63,10 +63,10 @@ git -C "$run/upper/huepick" checkout -q --detach "$commit"
 out=$repo/build-debian13
 rm -rf "$out"
 mkdir -p "$out"
-echo "test-debian13: make test on Debian 13 at $commit, $jobs jobs, at most $root_timeout"
+echo "test-debian13: make test on Debian 13 at $commit, $jobs jobs, at most $root_timeout${TEST_EXCLUDE:+, leaving out $TEST_EXCLUDE}"
 start=$(date +%s)
 status=0
-root_run /huepick make test JOBS="$jobs" 2>&1 | tee "$out/make-test.log" || status=$?
+root_run /huepick make test JOBS="$jobs" TEST_EXCLUDE="${TEST_EXCLUDE-}" 2>&1 | tee "$out/make-test.log" || status=$?
 [ "$status" -ne 124 ] || echo "test-debian13: stopped after $root_timeout"
 cp -r "$run/upper/huepick/build/Testing" "$out/" 2>/dev/null || true
 
