@@ -28,21 +28,22 @@ run: deps-run
 	cmake --build build-release -j $(JOBS)
 	build-release/bin/huepick
 
-# TEST_EXCLUDE: a regular expression of tests left out (ctest -E), as CI leaves some
-# suites out on one release (docs/testing.md, "Times").
+# TEST_EXCLUDE: a regular expression of tests left out (ctest -E), and SKIP_FUZZ=1 leaves
+# the fuzzing run out, as CI does on its second release (docs/testing.md, "Desktops in CI").
 TEST_EXCLUDE ?=
+SKIP_FUZZ ?=
 test: deps-test
 	$(call CONFIGURE,dev)
 	cmake --build build -j $(JOBS)
 	ctest --preset dev -j $(JOBS) $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
-	$(MAKE) fuzz
+	$(if $(SKIP_FUZZ),,$(MAKE) fuzz)
 
 # `make test` on Debian 13 (Qt 6.8), from a clean clone of HEAD, in a root made from
 # Debian's packages and kept in /var/cache/huepick/debian13 (root, mmdebstrap).
 .PHONY: test-debian13
 test-debian13:
 	JOBS=$(JOBS) WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) TEST_EXCLUDE='$(TEST_EXCLUDE)' \
-	  scripts/test-debian13.sh
+	  SKIP_FUZZ=$(SKIP_FUZZ) scripts/test-debian13.sh
 
 # Hours of random real input on one program on a virtual X server, checked
 # against a model of the window at every step (SOAK_SECONDS, SOAK_SEED); it
@@ -119,7 +120,7 @@ test-cpus-in-root:
 	done
 	for preset in $(CPUS_TESTS); do ctest --preset $$preset -j $(JOBS) || exit 1; done
 
-# Everything in the tree, built and tested under AddressSanitizer,
+# The program and its tests (not the benchmarks), built and run under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer; any report fails its test.
 sanitize: deps-test
 	$(call CONFIGURE,asan)
@@ -180,9 +181,11 @@ reuse-lint:
 	scripts/install-deps.sh deps/test-lint.txt
 	reuse lint
 
-# clang-tidy over our own sources with the checks in .clang-tidy; any finding fails.
+# clang-tidy over our own sources in TIDY_DIRS with the checks in .clang-tidy; any finding
+# fails. CI tidies the program's own (core|window|app) to stay within its time.
+TIDY_DIRS ?= core|window|app|bench|tests
 tidy: deps-test
 	scripts/install-deps.sh deps/test-lint.txt
 	$(call CONFIGURE,dev)
 	cmake --build build -j $(JOBS)
-	run-clang-tidy -quiet -p build -j $(JOBS) '^$(CURDIR)/(core|window|app|bench|tests)/'
+	run-clang-tidy -quiet -p build -j $(JOBS) '^$(CURDIR)/($(TIDY_DIRS))/'

@@ -102,7 +102,7 @@ if [ "${1-}" = --inside ]; then
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=HUEPICK_CACHE,DEBIAN_MIRROR,DEBIAN13_TIMEOUT,ARM64_TIMEOUT,JOBS,WARNINGS_AS_ERRORS,TEST_EXCLUDE \
+  exec sudo --preserve-env=HUEPICK_CACHE,DEBIAN_MIRROR,DEBIAN13_TIMEOUT,ARM64_TIMEOUT,JOBS,WARNINGS_AS_ERRORS,TEST_EXCLUDE,SKIP_FUZZ \
     "$0" "$@"
 fi
 

@@ -10,10 +10,10 @@
 # what `make test-cpus` cross-builds with (deps/debian13-cross.txt, and the s390x
 # libraries of deps/debian13-s390x-libs.txt unpacked into /opt/s390x-libs). A run is
 # killed whole after $DEBIAN13_TIMEOUT and leaves nothing behind but its log and ctest's
-# in build-debian13/. With --here [COMMAND...], COMMAND (a shell without one) runs in
-# this worktree instead, mounted at the same path with its changes, files written there
-# kept: build in a directory of its own (cmake --preset dev -B build-d13), as build/
-# belongs to the host's tools.
+# in build-debian13/; TEST_EXCLUDE and SKIP_FUZZ are passed on to its `make test`. With
+# --here [COMMAND...], COMMAND (a shell without one) runs in this worktree instead, mounted
+# at the same path with its changes, files written there kept: build in a directory of its
+# own (cmake --preset dev -B build-d13), as build/ belongs to the host's tools.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 
@@ -63,10 +63,10 @@ git -C "$run/upper/huepick" checkout -q --detach "$commit"
 out=$repo/build-debian13
 rm -rf "$out"
 mkdir -p "$out"
-echo "test-debian13: make test on Debian 13 at $commit, $jobs jobs, at most $root_timeout${TEST_EXCLUDE:+, leaving out $TEST_EXCLUDE}"
+echo "test-debian13: make test on Debian 13 at $commit, $jobs jobs, at most $root_timeout${TEST_EXCLUDE:+, leaving out $TEST_EXCLUDE}${SKIP_FUZZ:+, without the fuzzing run}"
 start=$(date +%s)
 status=0
-root_run /huepick make test JOBS="$jobs" TEST_EXCLUDE="${TEST_EXCLUDE-}" 2>&1 | tee "$out/make-test.log" || status=$?
+root_run /huepick make test JOBS="$jobs" TEST_EXCLUDE="${TEST_EXCLUDE-}" SKIP_FUZZ="${SKIP_FUZZ-}" 2>&1 | tee "$out/make-test.log" || status=$?
 [ "$status" -ne 124 ] || echo "test-debian13: stopped after $root_timeout"
 cp -r "$run/upper/huepick/build/Testing" "$out/" 2>/dev/null || true
 
