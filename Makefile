@@ -29,7 +29,7 @@ run: deps-run
 	build-release/bin/huepick
 
 # TEST_EXCLUDE: a regular expression of tests left out (ctest -E), and SKIP_FUZZ=1 leaves
-# the fuzzing run out, as CI does on its second release (docs/testing.md, "Desktops in CI").
+# the fuzzing run out, as CI does on its second release (docs/testing.md, "CI's time").
 TEST_EXCLUDE ?=
 SKIP_FUZZ ?=
 test: deps-test
