@@ -28,6 +28,9 @@ struct ClientImage {
   }
   friend bool operator==(const ClientImage&, const ClientImage&) = default;
 
+  // The part of the image within `area`, clInvalidColour where it reaches past it.
+  [[nodiscard]] ClientImage Cut(Rect area) const;
+
   // Writes a binary PPM; false if the file could not be written.
   bool WritePpm(const std::string& path) const;
 };

@@ -49,17 +49,6 @@ std::optional<Point> Find(const ExpectedPicture& picture, const ClientImage& sho
   return std::nullopt;
 }
 
-// The client area's part of a screenshot.
-ClientImage Cut(const ClientImage& shot, Rect area) {
-  ClientImage cut{area.Extent(), {}};
-  for (int y = area.top; y < area.top + area.height; ++y) {
-    for (int x = area.left; x < area.left + area.width; ++x) {
-      cut.pixels.push_back(shot.At({x, y}));
-    }
-  }
-  return cut;
-}
-
 // weston places the window where its shell likes; the program is found by
 // its hue bar, which is the same whatever the hue, and the client area and
 // everything in it are then compared with the exact model.
@@ -87,7 +76,7 @@ TEST_P(StartUpTest, ShowsTheWindowWithBothPicturesExact) {
       const Rect client{found->x - bar.left, found->y - bar.top,
                         scale.Device(e2e::kDesignClientSize.width),
                         scale.Device(e2e::kDesignClientSize.height)};
-      differences = e2e::PictureDifferences(expected, Cut(shot, client));
+      differences = e2e::PictureDifferences(expected, shot.Cut(client));
     }
     return differences.empty() || session.Program().Poll().has_value();
   });

@@ -160,17 +160,9 @@ ClientImage GnomePickerDisplay::CaptureDevice(Rect device) {
   const Rect logical{down(device.left), down(device.top),
                      up(device.left + device.width) - down(device.left),
                      up(device.top + device.height) - down(device.top)};
-  const ClientImage shot = Capture(logical);
-  const Point origin{device.left - scale.Device(logical.left),
-                     device.top - scale.Device(logical.top)};
-  ClientImage image{device.Extent(), {}};
-  image.pixels.reserve(static_cast<std::size_t>(device.width) * device.height);
-  for (int y = 0; y < device.height; ++y) {
-    for (int x = 0; x < device.width; ++x) {
-      image.pixels.push_back(shot.At(origin + Point{x, y}));
-    }
-  }
-  return image;
+  return Capture(logical).Cut({device.left - scale.Device(logical.left),
+                               device.top - scale.Device(logical.top), device.width,
+                               device.height});
 }
 
 ClientImage GnomePickerDisplay::Capture(Rect area) {
